@@ -1,0 +1,97 @@
+// The game engine: the settings of a game, its running state and time budget, the random question
+// list and the row lists of the property table. It never touches a widget.
+#pragma once
+
+#include "KabbDBase.h"
+#include "RandomSource.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+class Game {
+public:
+    static constexpr int QuestionSlots = 200;
+    static constexpr int ListEntries = 34;
+    static constexpr int MediumQuestions = 93;
+    static constexpr int HardQuestions = 156;
+    // Columns and rows that questions are drawn from.
+    static constexpr int GameColumns = 17;
+    static constexpr int GameRows = 32;
+
+    struct Question {
+        int Column = 0;
+        int Row = 0;
+    };
+    // One line of the property table: the row shown and its raw cell.
+    struct ListEntry {
+        int Row = 0;
+        std::string Text;
+    };
+
+    // Seconds of the calendar clock; the question list is seeded from it.
+    using SecondsClock = std::function<std::int64_t()>;
+    static std::int64_t systemSeconds();
+
+    // The debug list is accepted and not used. dbase and random are not owned.
+    Game(LineList* debugList, const KabbDBase* dbase, RandomSource& random,
+         SecondsClock clock = systemSeconds);
+
+    void SetTimeMode(int m) { TimeMode = m; }
+    // Refills the clock with the time budget of the current settings, then returns the time mode.
+    int GetTimeMode();
+    void SetGameType(int t) { GameType = t; }
+    int GetGameType() const { return GameType; }
+    void SetRunning(int r) { Running = r; }
+    int IsRunning() const { return Running; }
+    // A change of start column stops a game in progress, even to the same column.
+    void SetStartColumn(int c)
+    {
+        Running = 0;
+        StartColumn = c;
+    }
+    int GetStartColumn() const { return StartColumn; }
+    void SetLevel(int l) { Level = l; }
+    int GetLevel() const { return Level; }
+    void SetPoints(int p) { Points = p; }
+    int GetPoints() const { return Points; }
+    void AddPoint() { ++Points; }
+
+    // The time budget in seconds for the current game type, level and time mode.
+    int TimeBudget() const;
+
+    int MakeQuestionList();
+    int NextQuestion(int& column, int& row);
+
+    int MakeSortedList(int column);
+    int MakeShuffledList(int column);
+    // The row shown on table line position; 0 past the current list.
+    int GetListRow(int position) const;
+
+    int StartColumn = 1;
+    std::array<Question, QuestionSlots> QuestionList{};
+    std::array<ListEntry, ListEntries> RandomList{};
+    int TimeMode = 0;
+    int QuestionIndex = 0;
+    int QuestionCount = 0;
+    int Running = 0;
+    const KabbDBase* DBase;
+    int SecondsLeft = 0;
+    int GameType = 0;
+    int Points = 0;
+    int Level = 0;
+
+private:
+    int fillListFrom(int column, const std::array<int, GameRows>& rows);
+
+    RandomSource& random_;
+    SecondsClock clock_;
+    // The property table's shuffle has its own generator with a fixed seed, so every run shows the
+    // same sequence of orders, and remembers its last column so a redraw keeps the order.
+    std::mt19937 shuffleRandom_{20021};
+    int shuffledColumn_ = -9999;
+    int shuffledCount_ = 0;
+    int listLength_ = 0;
+};
