@@ -37,5 +37,11 @@ bool writeFileAtomically(const std::string& path, const std::string& data)
         file.cancelWriting();
         return false;
     }
+    // The data sits in the file's buffer until now; a full disk shows here, and commit() would
+    // otherwise rename a short file over the old one.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }

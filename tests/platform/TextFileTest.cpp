@@ -1,4 +1,5 @@
 // Reading text files line by line and replacing files atomically.
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "TextFile.h"
 
@@ -66,6 +67,18 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFileWhole)
     struct stat info {};
     ASSERT_EQ(stat(dir.path("isafolder").c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST(WriteFileAtomically, FullDiskLeavesTheOldFileWhole)
+{
+    TempDir dir;
+    const std::string path = dir.write("f.txt", "old content\n");
+    {
+        FileSizeLimit limit(4);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_FALSE(writeFileAtomically(path, "new content that does not fit\n"));
+    }
+    EXPECT_EQ(dir.read("f.txt"), "old content\n");
 }
 
 } // namespace

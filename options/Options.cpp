@@ -1,0 +1,139 @@
+// Reading and rewriting the options file; the main window checks the ranges of what comes out.
+#include "Options.h"
+
+#include "Conversions.h"
+#include "TextFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kKeyWidth = 20;
+constexpr std::size_t kSettingLines = 80;
+constexpr std::size_t kMaxValueChars = 9;
+constexpr int kInvalid = -9999;
+constexpr int kLowestValue = -1;
+constexpr int kHighestValue = 20;
+
+struct Setting {
+    std::string_view key;
+    int Options::*number;
+    bool Options::*flag;
+    // The debug list is a developer's tool: it must never come back by itself at the next start.
+    bool read;
+};
+
+// Save's order: when a line holds several keys, the last one here decides what it receives.
+// A missing file starts with these keys, in this order.
+constexpr std::array<Setting, 11> kSettings{{
+    {"level", &Options::Level, nullptr, true},
+    {"gametype", &Options::GameType, nullptr, true},
+    {"sound", &Options::SoundBits, nullptr, true},
+    {"highlight", nullptr, &Options::Highlight, true},
+    {"dblock", nullptr, &Options::DBlock, true},
+    {"startcol", &Options::StartCol, nullptr, true},
+    {"time", &Options::Time, nullptr, true},
+    {"debug", nullptr, &Options::Debug, false},
+    {"LastPath", nullptr, &Options::LastPath, true},
+    {"shade", nullptr, &Options::Shade, true},
+    {"winstate", &Options::WinState, nullptr, true},
+}};
+
+bool isComment(const std::string& line)
+{
+    return !line.empty() && line.front() == '#';
+}
+
+std::string paddedKeyField(const std::string& line)
+{
+    std::string field = line.substr(0, kKeyWidth);
+    field.resize(kKeyWidth, ' ');
+    return field;
+}
+
+} // namespace
+
+Options::Options(std::string path)
+    : path_(std::move(path))
+{
+    if (Load() == 0) {
+        readSettings();
+        return;
+    }
+    // Without a file there would be no key lines to update and every save would write an empty
+    // file; starting from the full template lets the first save leave settings the next start reads.
+    Lines.clear();
+    for (const Setting& setting : kSettings)
+        Lines.push_back(paddedKeyField(std::string(setting.key)));
+    LineCount = static_cast<int>(Lines.size());
+    ExtraLines.clear();
+}
+
+int Options::Load()
+{
+    std::optional<std::vector<std::string>> read = readTextLines(path_);
+    if (!read)
+        return -1;
+
+    std::vector<std::string>& all = *read;
+    const std::size_t kept = std::min(all.size(), kSettingLines);
+    ExtraLines.assign(std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(kept)),
+        std::make_move_iterator(all.end()));
+    all.resize(kept);
+    Lines = std::move(all);
+    LineCount = static_cast<int>(Lines.size());
+    return 0;
+}
+
+void Options::readSettings()
+{
+    for (const std::string& line : Lines) {
+        if (isComment(line))
+            continue;
+        const std::string valueText = line.size() > kKeyWidth ? line.substr(kKeyWidth) : std::string();
+        const int value = StrToIntDef(valueText, kInvalid);
+        if (value < kLowestValue || value > kHighestValue)
+            continue;
+        for (const Setting& setting : kSettings) {
+            if (!setting.read || line.find(setting.key) == std::string::npos)
+                continue;
+            if (setting.number)
+                this->*setting.number = value;
+            else
+                this->*setting.flag = value != 0;
+        }
+    }
+}
+
+int Options::Save()
+{
+    for (std::string& line : Lines) {
+        if (isComment(line))
+            continue;
+        std::string keyField = paddedKeyField(line);
+        const Setting* match = nullptr;
+        for (const Setting& setting : kSettings) {
+            if (keyField.find(setting.key) != std::string::npos)
+                match = &setting;
+        }
+        if (!match)
+            continue;
+        const int value = match->number ? this->*match->number : (this->*match->flag ? 1 : 0);
+        line = std::move(keyField) + IntToStr(value).substr(0, kMaxValueChars);
+    }
+
+    std::string data;
+    for (const std::vector<std::string>* part : {&Lines, &ExtraLines}) {
+        for (const std::string& line : *part) {
+            data += line;
+            data += '\n';
+        }
+    }
+    return writeFileAtomically(path_, data) ? 1 : -1;
+}
