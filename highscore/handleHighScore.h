@@ -1,0 +1,79 @@
+// The best results of every game setting, kept in memory and in the high-score file.
+// Logic only: the dialog asks for a rank, inserts, sets the player's name and saves.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+class handleHighScore {
+public:
+    static constexpr int Places = 9;
+    static constexpr int TimeModes = 3;
+    static constexpr int Levels = 3;
+    static constexpr int GameTypes = 2;
+
+    // The file is a run of fixed records with no separators; a record never grows past its width,
+    // so every record stays at its offset.
+    static constexpr std::size_t NameWidth = 20;
+    static constexpr std::size_t ScoreWidth = 4;
+    static constexpr std::size_t RecordSize = NameWidth + ScoreWidth;
+    static constexpr std::size_t RecordCount = std::size_t{Places} * TimeModes * Levels * GameTypes;
+    static constexpr std::size_t FileSize = RecordCount * RecordSize;
+
+    // The place that no score earns: FindRank answers it when the score does not make the table.
+    static constexpr int NoPlace = Places + 1;
+
+    struct Entry {
+        // Windows-1252 bytes, never decoded here: 20 bytes when read from the file, 21 blanks
+        // right after Insert, whatever the dialog sets when the player confirms a name.
+        std::string Name;
+        int Score = 0;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    template <typename T, std::size_t N>
+    using Row = std::array<T, N>;
+    // Place outermost, game type innermost; the place index is place - 1.
+    using Table = Row<Row<Row<Row<Entry, GameTypes>, Levels>, TimeModes>, Places>;
+
+    explicit handleHighScore(std::string fileName = "Daten/hscore.hsl");
+
+    // Fills the table from the file; a missing or short file leaves the empty-table values
+    // ("----", 0) where it has no whole record.
+    void Load();
+
+    // Writes the whole table, replacing the file in one step. 1 when written, -1 when not; a
+    // failed write leaves the old file and the table as they were.
+    int Save() const;
+
+    // The place 1..9 that the score earns in the category, or NoPlace. A score equal to a stored
+    // one ranks below it. Always remembers the score for Insert.
+    int FindRank(int score, int timeMode, int level, int gameType);
+
+    // Puts PendingScore at the place with a blank name; the entries from there on move down one
+    // place and the ninth is dropped. Does nothing for a place or category outside the table.
+    void Insert(int place, int timeMode, int level, int gameType);
+
+    // The entry at place 1..9 of the category; throws std::out_of_range outside the table.
+    Entry& At(int place, int timeMode, int level, int gameType);
+    const Entry& At(int place, int timeMode, int level, int gameType) const;
+
+    // Where an entry lies in the file, counting records from 0. Reading and writing both go
+    // through here, so the file order is written down once.
+    static constexpr int RecordNumber(int place, int timeMode, int level, int gameType)
+    {
+        return 81 * gameType + 27 * level + 9 * timeMode + (place - 1);
+    }
+
+    static constexpr bool IsCategory(int timeMode, int level, int gameType)
+    {
+        return timeMode >= 0 && timeMode < TimeModes && level >= 0 && level < Levels && gameType >= 0
+            && gameType < GameTypes;
+    }
+
+    std::string FileName;
+    int PendingScore = 0;
+    Table Entries;
+};
