@@ -1,0 +1,6 @@
+#include "Pictures.h"
+
+bool writePictures(const QDir& /*gameDir*/, QString* /*error*/)
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "Sounds.h"
+
+bool writeSounds(const QDir& /*gameDir*/, QString* /*error*/)
+{
+    return true;
+}

@@ -1,0 +1,35 @@
+// A widget that shows its own canvas. Everything is drawn on the canvas; Qt's paint events only
+// copy it to the screen, so nothing drawn is lost when the window is covered and shown again.
+// The canvas starts transparent, so the window's background shows through.
+#pragma once
+
+#include "Canvas.h"
+
+#include <QWidget>
+
+class PaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+
+    // While set, the box shows nothing: the window's image is taken without the boxes' content.
+    void setContentHidden(bool hidden);
+
+Q_SIGNALS:
+    void mouseDown(Qt::MouseButton button, int x, int y);
+    void mouseMove(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Canvas canvas_;
+    bool contentHidden_ = false;
+};

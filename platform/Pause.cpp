@@ -1,0 +1,12 @@
+#include "Pause.h"
+
+#include <QThread>
+#include <QWidget>
+
+void Pause(QWidget* window, int ms)
+{
+    if (window)
+        window->repaint();
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
