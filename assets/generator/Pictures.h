@@ -7,3 +7,6 @@
 
 // Writes all pictures below gameDir; false with a message in error when a file cannot be written.
 bool writePictures(const QDir& gameDir, QString* error);
+
+// The pictures of the dialogs (high scores, documentation, info), written into dir.
+bool writeDialogPictures(const QDir& dir, QString* error);

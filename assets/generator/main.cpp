@@ -1,4 +1,6 @@
-// Writes the game folder's pictures and sounds: quillmere_assets <game folder>.
+// Writes the game folder's pictures and sounds:
+//   quillmere_assets <game folder> [<dialog pictures folder>]
+// The dialogs' own pictures go to the second folder, from where they are compiled in.
 #include "Pictures.h"
 #include "Sounds.h"
 
@@ -11,13 +13,15 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     QTextStream err(stderr);
-    if (args.size() != 2) {
-        err << "usage: quillmere_assets <game folder>\n";
+    if (args.size() < 2 || args.size() > 3) {
+        err << "usage: quillmere_assets <game folder> [<dialog pictures folder>]\n";
         return 2;
     }
     const QDir gameDir(args.at(1));
     QString error;
-    if (!writePictures(gameDir, &error) || !writeSounds(gameDir, &error)) {
+    const bool written = writePictures(gameDir, &error) && writeSounds(gameDir, &error)
+        && (args.size() < 3 || writeDialogPictures(QDir(args.at(2)), &error));
+    if (!written) {
         err << error << "\n";
         return 1;
     }
