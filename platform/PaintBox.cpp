@@ -9,6 +9,13 @@ PaintBox::PaintBox(QWidget* parent)
     canvas_.Changed = [this] { update(); };
 }
 
+Canvas& PaintBox::canvas()
+{
+    if (canvas_.Size() != size())
+        canvas_.Resize(size());
+    return canvas_;
+}
+
 void PaintBox::setContentHidden(bool hidden)
 {
     contentHidden_ = hidden;
@@ -20,12 +27,12 @@ void PaintBox::paintEvent(QPaintEvent* event)
     if (contentHidden_)
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+    painter.drawImage(event->rect(), canvas().Image(), event->rect());
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)
 {
-    canvas_.Resize(event->size());
+    canvas();
     QWidget::resizeEvent(event);
 }
 

@@ -13,8 +13,9 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
-    Canvas& canvas() { return canvas_; }
-    const Canvas& canvas() const { return canvas_; }
+    // The canvas has the widget's size, also before the widget is first shown (a hidden widget
+    // gets no resize events).
+    Canvas& canvas();
 
     // While set, the box shows nothing: the window's image is taken without the boxes' content.
     void setContentHidden(bool hidden);
