@@ -1,0 +1,69 @@
+#include "Sound.h"
+
+Sound::Sound(SoundBackend& backend, RandomSource& random)
+    : backend_(backend)
+    , random_(random)
+{
+    Play("sounds/start2", false);
+}
+
+void Sound::Play(const std::string& name, bool noStop)
+{
+    backend_.Play(name, noStop);
+}
+
+// A silenced effect draws no random number, so muting changes nothing else of the game.
+void Sound::PlayStart()
+{
+    if (SystemOff)
+        return;
+    Play(random_.Next() % 2 == 1 ? "sounds/Start" : "sounds/Start2", false);
+}
+
+void Sound::PlayHit()
+{
+    if (!HitOff)
+        Play("sounds/hit", false);
+}
+
+void Sound::PlayMiss()
+{
+    if (MissOff)
+        return;
+    Play(random_.Next() % 3 == 2 ? "sounds/smash2" : "sounds/exp5", false);
+}
+
+void Sound::PlaySystem()
+{
+    if (!SystemOff)
+        Play("sounds/system", false);
+}
+
+void Sound::PlayEnd()
+{
+    if (SystemOff)
+        return;
+    Play(random_.Next() % 2 == 0 ? "sounds/end" : "sounds/exit", false);
+}
+
+void Sound::PlayClockTick()
+{
+    if (!SystemOff)
+        Play("sounds/clocktick", true);
+}
+
+void Sound::SetFromBits(int bits)
+{
+    SystemOff = bits < 4;
+    if (bits >= 4)
+        bits -= 4;
+    HitOff = bits < 2;
+    if (bits >= 2)
+        bits -= 2;
+    MissOff = bits <= 0;
+}
+
+int Sound::Bits() const
+{
+    return (MissOff ? 0 : 1) + (HitOff ? 0 : 2) + (SystemOff ? 0 : 4);
+}
