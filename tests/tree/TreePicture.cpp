@@ -1,0 +1,95 @@
+// Draws four trees side by side, one per element mark (unmarked, right, wrong, asked), with
+// generated sphere pictures, and writes them to a PNG so the drawing can be judged by eye.
+// Usage: tree_picture [output.png]
+#include "SimpleTree.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int treeWidth = 281;
+constexpr int treeHeight = 495;
+constexpr int captionHeight = 25;
+const QRgb maskColour = qRgb(255, 0, 255);
+
+struct SphereLook {
+    QColor Disc;
+    QColor Number;
+};
+
+// Index layout of the sphere list: 0 blank, then "True", "False", "High", "Virgin", ten each.
+ImageList spherePictures()
+{
+    const SphereLook looks[] = {
+        {QColor(200, 40, 40), Qt::white},     // True
+        {QColor(70, 70, 70), Qt::white},      // False
+        {QColor(40, 90, 230), Qt::white},     // High
+        {QColor(235, 228, 205), Qt::black},   // Virgin
+    };
+    ImageList list;
+    list.SetSize(41, 41);
+    QImage blank(41, 41, QImage::Format_ARGB32);
+    blank.fill(maskColour);
+    list.AddMasked(blank, maskColour);
+    for (const SphereLook& look : looks) {
+        for (int sphere = 1; sphere <= SimpleTree::SphereCount; ++sphere) {
+            QImage picture(41, 41, QImage::Format_ARGB32);
+            picture.fill(maskColour);
+            {
+                // Aliased edges: a blended rim would mix in the mask colour.
+                QPainter painter(&picture);
+                painter.setPen(QColor(160, 160, 160));
+                painter.setBrush(look.Disc);
+                painter.drawEllipse(QRect(0, 0, 40, 40));
+                QFont font(resolveFontFamily(QStringLiteral("Arial")));
+                font.setPixelSize(15);
+                font.setBold(true);
+                painter.setFont(font);
+                painter.setPen(look.Number);
+                painter.drawText(QRect(0, 0, 41, 41), Qt::AlignCenter, QString::number(sphere));
+            }
+            list.AddMasked(picture, maskColour);
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tree-states.png");
+
+    const ImageList spheres = spherePictures();
+    const int states[] = {SimpleTree::Unmarked, SimpleTree::MarkedRight, SimpleTree::MarkedWrong,
+                          SimpleTree::MarkedAsked};
+    const char* captions[] = {"Unmarked", "MarkedRight", "MarkedWrong", "MarkedAsked"};
+
+    // Mid-dark, so that black (wrong) lines stay visible as well as white ones.
+    Canvas canvas(QSize(4 * treeWidth, treeHeight + captionHeight), QColor(58, 66, 84));
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Color = QColor(230, 230, 230);
+    canvas.Font.SetSize(11);
+    for (int i = 0; i < 4; ++i) {
+        SimpleTree tree(&canvas, &spheres, 140 + i * treeWidth, 25);
+        for (int e = 1; e <= SimpleTree::ElementCount; ++e)
+            tree.SetElementState(e, states[i]);
+        tree.DrawTree();
+        const QString caption = QString::fromLatin1(captions[i]);
+        canvas.TextOut(i * treeWidth + (treeWidth - canvas.TextWidth(caption)) / 2, treeHeight, caption);
+    }
+    if (!canvas.Image().save(output)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(output));
+    return 0;
+}
