@@ -1,14 +1,19 @@
-// Quillmere: a trainer for the correspondences of the Tree of Life.
+// Quillmere: a trainer for the correspondences of the Tree of Life. The program reads and writes
+// its files relative to the working directory (the game folder).
+#include "FormMain.h"
+#include "PendingDialogs.h"
+#include "SoundBackend.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Moravel"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillmere 2.00"));
-    window.resize(782, 596);
+
+    SilentSoundBackend sound;
+    RecordedHighScoreDialog highScores;
+    TFormMain window(sound, {&highScores, nullptr, nullptr});
     window.show();
     return QApplication::exec();
 }

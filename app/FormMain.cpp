@@ -1,0 +1,308 @@
+// Start-up, layout, paint, resize and shutdown of the main window.
+#include "FormMain.h"
+
+#include "Game.h"
+#include "KabbDBase.h"
+#include "Options.h"
+#include "PaintBox.h"
+#include "PictureBox.h"
+#include "RandomSource.h"
+#include "SimpleTree.h"
+#include "Sound.h"
+#include "TranspDraw.h"
+#include "Cp1252.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+void ListBoxLines::Clear()
+{
+    box_->clear();
+}
+
+void ListBoxLines::Add(const std::string& line)
+{
+    box_->addItem(cp1252ToUnicode(line));
+}
+
+namespace {
+
+// The client area widget reports its resizes, so the window can apply its anchors before the
+// panel backgrounds are grabbed again.
+class ClientArea : public QWidget {
+public:
+    std::function<void()> Resized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (Resized)
+            Resized();
+    }
+};
+
+QProgressBar* makeVerticalBar(QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setOrientation(Qt::Vertical);
+    bar->setTextVisible(false);
+    bar->setRange(0, 100);
+    bar->setValue(100);
+    return bar;
+}
+
+// Settings read from a damaged options file may lie outside their ranges; they would index
+// outside the game's tables, so they fall back to their defaults.
+int inRange(int value, int low, int high, int fallback)
+{
+    return value >= low && value <= high ? value : fallback;
+}
+
+} // namespace
+
+TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
+    : soundBackend_(soundBackend)
+    , dialogs_(dialogs)
+    , pause_([this](int ms) { Pause(this, ms); })
+{
+    setWindowTitle(QStringLiteral("Quillmere 2.00"));
+    createComponents();
+    createMenu();
+    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
+    FormCreate();
+}
+
+TFormMain::~TFormMain()
+{
+    shutdown();
+}
+
+void TFormMain::setPause(PauseFunction pause)
+{
+    pause_ = std::move(pause);
+}
+
+// Components in their stacking order: each one created later lies above the earlier ones.
+void TFormMain::createComponents()
+{
+    auto* client = new ClientArea;
+    client->Resized = [this] {
+        applyAnchors();
+        OnResize();
+        schedulePaint();
+    };
+    Client = client;
+    Client->resize(DesignClientWidth, DesignClientHeight);
+    // Small enough to shrink, large enough that the growing boxes keep at least one pixel.
+    Client->setMinimumSize(DesignClientWidth - 312, DesignClientHeight - 494);
+    setCentralWidget(Client);
+
+    ImageHintergrund = new PictureBox(Client);
+    ImageHintergrund->setGeometry(-6, 0, 782, 596);
+    ImageHintergrund->setStretched(true);
+    ImageHintergrund->setEnabled(false);
+
+    PBTree = new PaintBox(Client);
+    PBTree->setGeometry(136, 82, 281, 495);
+    PBTree->setMouseTracking(true);
+    connect(PBTree, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { PBTreeMouseDwn(x, y); });
+    connect(PBTree, &PaintBox::mouseMove, this, &TFormMain::PBTreeMouseMove);
+
+    BevelR = new QFrame(Client);
+    BevelR->setGeometry(424, 88, 330, 484);
+    BevelR->setFrameShape(QFrame::Box);
+    BevelR->setFrameShadow(QFrame::Sunken);
+    BevelR->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    ImageBalkenL = new PictureBox(Client);
+    ImageBalkenL->setGeometry(16, 100, 20, 420);
+    ImageBalkenR = new PictureBox(Client);
+    ImageBalkenR->setGeometry(48, 100, 20, 420);
+
+    PBWanted = new PaintBox(Client);
+    PBWanted->setGeometry(88, 2, 330, 80);
+    PBResult = new PaintBox(Client);
+    PBResult->setGeometry(424, 2, 330, 80);
+
+    ImageFalke = new PictureBox(Client);
+    ImageFalke->setGeometry(0, 0, 84, 104);
+    ImageFalke->setAutoSize(true);
+    ImageFalke->setCursor(Qt::PointingHandCursor);
+    connect(ImageFalke, &PictureBox::clicked, this, &TFormMain::FormButton1_dwn);
+
+    PBPoints = new PaintBox(Client);
+    PBPoints->setGeometry(8, 520, 97, 50);
+
+    PBWantedT1 = new PaintBox(Client);
+    PBWantedT1->setGeometry(432, 94, 313, 470);
+    PBWantedT1->setMouseTracking(true);
+    connect(PBWantedT1, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { PBWantedT1MouseDwn(); });
+    connect(PBWantedT1, &PaintBox::mouseMove, this, &TFormMain::PBWantedT1MouseMove);
+
+    ProgressBarL = makeVerticalBar(Client);
+    ProgressBarL->setGeometry(20, 104, 9, 413);
+    ProgressBarR = makeVerticalBar(Client);
+    ProgressBarR->setGeometry(52, 104, 9, 413);
+    ProgressBarR->hide();
+
+    LBDebug = new QListWidget(Client);
+    LBDebug->setGeometry(72, 296, 25, 25);
+    LBDebug->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
+    TimerIntro = new QTimer(this);
+    TimerIntro->setInterval(55);
+    connect(TimerIntro, &QTimer::timeout, this, &TFormMain::TimerIntroTimer);
+
+    ILHebrew.SetSize(50, 50);
+    ILseph.SetSize(41, 41);
+    ILsymbol.SetSize(50, 50);
+}
+
+void TFormMain::FormCreate()
+{
+    pRandom = std::make_unique<RandomSource>();
+    pSound = std::make_unique<Sound>(soundBackend_, *pRandom);
+    pTranspDraw = std::make_unique<TranspDraw>();
+    pTree = std::make_unique<SimpleTree>(&PBTree->canvas(), &ILseph, 140, 25, [this](int ms) { pause_(ms); });
+    debugLines_ = std::make_unique<ListBoxLines>(LBDebug);
+    pDBase = std::make_unique<KabbDBase>(debugLines_.get());
+    pGame = std::make_unique<Game>(debugLines_.get(), pDBase.get(), *pRandom);
+    pOptions = std::make_unique<Options>();
+    PaintBusy = true;
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotIntro = SlotTableBack = None;
+    for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
+        MenueColumns[i - 1]->setText(cp1252ToUnicode(pDBase->GetColumnTitle(i)));
+    Timer1->start();
+}
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    schedulePaint();
+}
+
+// Nothing the program draws is lost when the window is covered, so the paint handler runs only
+// when the window is first shown and after a resize: one queued call, never inside a Qt paint
+// event.
+void TFormMain::schedulePaint()
+{
+    if (paintQueued_ || isShutDown())
+        return;
+    paintQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        paintQueued_ = false;
+        OnPaint();
+    }, Qt::QueuedConnection);
+}
+
+void TFormMain::OnPaint()
+{
+    if (isShutDown())
+        return;
+    if (FirstPaint) {
+        FirstPaint = false;
+        firstPaint();
+    }
+    pTranspDraw->Release(SlotCursor);
+    SlotCursor = None;
+    if (!PaintBusy)
+        RepaintPanels();
+}
+
+void TFormMain::firstPaint()
+{
+    IntroRunning = true;
+    if (!LoadImages())
+        return;
+    Options& options = *pOptions;
+    pGame->SetLevel(inRange(options.Level, -1, 2, 0));
+    pGame->SetGameType(inRange(options.GameType, 0, 1, 0));
+    pGame->SetTimeMode(inRange(options.Time, 0, 2, 0));
+    pGame->SetStartColumn(inRange(options.StartCol, 1, 17, 1));
+    pSound->SetFromBits(options.SoundBits);
+    // A window that was minimised when the game ended starts normal: a game started as an icon
+    // looks as if it did not start.
+    if (inRange(options.WinState, 0, 2, 0) == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    HighlightOn = options.Highlight;
+    pTree->BlockAmbiguity = options.DBlock;
+    LastPathOn = options.LastPath;
+    DebugMode = options.Debug ? 1 : 0;
+    ShadeOn = options.Shade;
+    ShowResult("", "", "");
+    SyncSettings();
+    ShowHeader();
+    ShowPoints(0);
+    TimerIntro->start();
+    pTranspDraw->ReleaseAll();
+    RebuildPanelBackgrounds();
+    ImageHintergrund->update();
+}
+
+// Anchors: boxes anchored right keep their distance to the right edge, boxes anchored at the
+// bottom their distance to the bottom; a few have width or height limits.
+void TFormMain::applyAnchors()
+{
+    const int w = Client->width();
+    const int h = Client->height();
+    const int dw = w - DesignClientWidth;
+    const int dh = h - DesignClientHeight;
+    ImageHintergrund->setGeometry(-6, 0, std::max(1, 782 + dw), std::max(1, 596 + dh));
+    PBTree->setGeometry(136, 82, 281, std::max(1, 495 + dh));
+    BevelR->setGeometry(424, 88, std::max(1, 330 + dw), 484);
+    PBWantedT1->setGeometry(432, 94, std::clamp(313 + dw, 1, 666), 470);
+}
+
+void TFormMain::OnResize()
+{
+    if (isShutDown())
+        return;
+    pTranspDraw->ReleaseAll();
+    RebuildPanelBackgrounds();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    shutdown();
+    event->accept();
+}
+
+void TFormMain::MenueExitClick()
+{
+    shutdown();
+    close();
+}
+
+// Runs once, however the window goes: "Beenden", the window's close button, the session ending.
+void TFormMain::shutdown()
+{
+    if (!ShutdownPending)
+        return;
+    ShutdownPending = false;
+    Timer1->stop();
+    TimerIntro->stop();
+    PaintBusy = true;
+    if (pOptions) {
+        pOptions->WinState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+        IntroRunning = false;
+        pOptions->Save();
+    }
+    pDBase.reset();
+    pTree.reset();
+    pTranspDraw.reset();
+    pGame.reset();
+    pSound.reset();
+    pOptions.reset();
+    if (dialogs_.HighScore)
+        dialogs_.HighScore->FormDestroy();
+}

@@ -1,0 +1,273 @@
+// The main window: the tree, the question, answer and points boxes, the property table, the
+// progress bars, the falcon and the menu. It owns the objects that do the work and keeps the
+// state of play that its handlers share. Its implementation is split by task:
+//   FormMain.cpp        start-up, layout, paint, resize, shutdown
+//   PlayController.cpp  game start, next question, game clock, settings synchronisation
+//   AnswerEvaluation.cpp  clicks on the tree and on the table
+//   HoverFeedback.cpp   mouse moves over the tree and the table
+//   Panels.cpp          the boxes and the property table
+//   MenuCommands.cpp    the menu and its handlers
+//   Intro.cpp           the turning falcon
+//   ImageAssets.cpp     pictures, image lists, saved panel backgrounds
+#pragma once
+
+#include "HighScoreDialog.h"
+#include "ImageList.h"
+#include "LineList.h"
+#include "Pause.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Game;
+class KabbDBase;
+class Options;
+class PaintBox;
+class PictureBox;
+class QAction;
+class QActionGroup;
+class QFrame;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QTimer;
+class RandomSource;
+class SimpleTree;
+class Sound;
+class SoundBackend;
+class TranspDraw;
+
+// The debug list box seen as a list of lines, for the knowledge base to report into.
+class ListBoxLines final : public LineList {
+public:
+    explicit ListBoxLines(QListWidget* box) : box_(box) {}
+    void Clear() override;
+    void Add(const std::string& line) override;
+
+private:
+    QListWidget* box_;
+};
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int None = -9999;
+    // The client area below the menu bar at design size.
+    static constexpr int DesignClientWidth = 761;
+    static constexpr int DesignClientHeight = 581;
+
+    struct Dialogs {
+        HighScoreDialog* HighScore = nullptr;
+        QWidget* About = nullptr;
+        QWidget* Help = nullptr;
+    };
+
+    // Creates the owned objects and loads the knowledge base and options from the working
+    // directory; pictures are loaded at the first paint.
+    TFormMain(SoundBackend& soundBackend, Dialogs dialogs);
+    ~TFormMain() override;
+
+    // The pauses after an answer; tests replace them so that nothing waits.
+    void setPause(PauseFunction pause);
+
+    // The game clock and the intro timer, for tests that drive time directly.
+    QTimer* gameClock() const { return Timer1; }
+    QTimer* introTimer() const { return TimerIntro; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class FormMainProbe;  // tests read the state record
+
+    // Start-up, layout, paint, resize, shutdown
+    void createComponents();
+    void FormCreate();
+    void schedulePaint();
+    void OnPaint();
+    void firstPaint();
+    void applyAnchors();
+    void OnResize();
+    void MenueExitClick();
+    void shutdown();
+    bool isShutDown() const { return !ShutdownPending; }
+
+    // Play controller
+    void FormButton1_dwn();
+    void AdvanceQuestion(bool tableGame);
+    void Timer1Timer();
+    void SyncSettings();
+    void presentQuestion(bool tableGame, bool columnChanged);
+    void endGameWithResult(int secondsLeft);
+
+    // Answer evaluation
+    void PBTreeMouseDwn(int x, int y);
+    void PBWantedT1MouseDwn();
+    bool sameAnswer(int row) const;
+
+    // Hover feedback
+    void PBTreeMouseMove(int x, int y);
+    void PBWantedT1MouseMove(int x, int y);
+
+    // Panels
+    void RepaintPanels();
+    void ShowWanted(const std::string& caption, const std::string& text, const std::string& markup);
+    void ShowResult(const std::string& caption, const std::string& text, const std::string& markup);
+    void DrawTextPanel(int slot, const std::string& caption, const std::string& text, const std::string& markup);
+    void ShowPoints(int points);
+    void ShowHeader();
+    void DrawPropertyTable();
+    void ShadeWorkArea();
+    void showTextBox(int& slot, std::array<std::string, 3>& remembered, const std::string& caption,
+                     const std::string& text, const std::string& markup);
+    const ImageList* imageListForTag(const std::string& tag) const;
+
+    // Menu
+    void createMenu();
+    void MenueNewGameClick();
+    void setGameType(int type);
+    void setTimeMode(int mode);
+    void setLevel(int level);
+    void setStartColumn(int column);
+    void MenueDokuClick();
+    void MenueInfoClick();
+    void MenueHighScoresClick();
+    void ShowIntro1Click();
+
+    // Intro
+    void TimerIntroTimer();
+    void LoadIntroFrames(int count);
+    void FreeIntroFrames();
+
+    // Image assets
+    bool LoadImages();
+    bool FillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
+                       int height, int width, bool withBlank);
+    bool loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent);
+    void RebuildPanelBackgrounds();
+    QImage GetFormImage();
+    void showLoadError(const QString& message);
+
+    // Components, in their stacking order
+    QWidget* Client = nullptr;
+    PictureBox* ImageHintergrund = nullptr;
+    PaintBox* PBTree = nullptr;
+    QFrame* BevelR = nullptr;
+    PictureBox* ImageBalkenL = nullptr;
+    PictureBox* ImageBalkenR = nullptr;
+    PaintBox* PBWanted = nullptr;
+    PaintBox* PBResult = nullptr;
+    PictureBox* ImageFalke = nullptr;
+    PaintBox* PBPoints = nullptr;
+    PaintBox* PBWantedT1 = nullptr;
+    QProgressBar* ProgressBarL = nullptr;
+    QProgressBar* ProgressBarR = nullptr;
+    QListWidget* LBDebug = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerIntro = nullptr;
+    // Hidden pictures: the cartouches and the table cursor
+    QImage ImKartL;
+    QImage ImKartR;
+    QImage IMCursor;
+    ImageList ILHebrew;
+    ImageList ILseph;
+    ImageList ILsymbol;
+    ImageList ILassia;
+    ImageList ILhebrewLong;
+
+    // Menu items
+    QAction* MenueNewGame = nullptr;
+    QAction* MenueExit = nullptr;
+    QAction* MenueRandom = nullptr;
+    QAction* MenueComplete = nullptr;
+    QAction* MenueNoLimit = nullptr;
+    QAction* MenueTimeMedium = nullptr;
+    QAction* MenueTimerHard = nullptr;
+    QAction* MenueTutorial = nullptr;
+    QAction* MenueLow = nullptr;
+    QAction* MenueMedium = nullptr;
+    QAction* MenueHigh = nullptr;
+    std::array<QAction*, 17> MenueColumns{};  // MenueN11 .. MenueN171
+    QAction* MenueBlockAmbig = nullptr;
+    QAction* MenueFlashSephonMouseMove = nullptr;
+    QAction* MenueLastPath = nullptr;
+    QAction* MenueSoundOn = nullptr;
+    QAction* MenueSoundOff = nullptr;
+    QAction* MenueSound_system = nullptr;
+    QAction* MenueSound_hit = nullptr;
+    QAction* MenueSound_miss = nullptr;
+    QAction* Shade1 = nullptr;
+    QAction* MenueDoku = nullptr;
+    QAction* MenueInfo = nullptr;
+    QAction* MenueHighScores = nullptr;
+    QAction* ShowIntri1 = nullptr;
+
+    // State record
+    int TableLayout = 0;
+    int DebugMode = 0;
+    int CurCol = 0;
+    int CurRow = 0;
+    int HoverItem = 0;
+    int QuestionTotal = 0;
+    int TutorHoverPath = 0;
+    bool HighlightOn = false;
+    bool LastPathOn = false;
+    bool ShadeOn = false;
+    int SlotWanted = None;
+    int SlotResult = None;
+    int SlotPoints = None;
+    int SlotTable = None;
+    int SlotCursor = None;
+    int SlotIntro = None;
+    int SlotTableBack = None;
+    bool PaintBusy = true;
+    bool IntroRunning = false;
+    std::vector<QImage> IntroFrames;
+    std::unique_ptr<RandomSource> pRandom;
+    std::unique_ptr<Sound> pSound;
+    std::unique_ptr<TranspDraw> pTranspDraw;
+    std::unique_ptr<SimpleTree> pTree;
+    std::unique_ptr<KabbDBase> pDBase;
+    std::unique_ptr<Game> pGame;
+    std::unique_ptr<Options> pOptions;
+
+    bool FirstPaint = true;
+    bool ShutdownPending = true;
+    int TutorSeconds = 0;
+
+    // Panels: the remembered lines of the two text boxes, the remembered points, and the
+    // shading the table backdrop was made with.
+    std::array<std::string, 3> WantedLines;
+    std::array<std::string, 3> ResultLines;
+    int RememberedPoints = 0;
+    bool BackdropShaded = false;
+
+    // Hover state that lives for the whole run
+    int TreeHoverNow = 0;
+    int TreeHoverPrev = 0;
+    int TreeLastLit = 1;
+    bool TableMetricsPending = true;
+    int CursorWidth = 0;
+    int CursorHeight = 0;
+    int CursorX = 0;
+    int TableRowHeight = 0;
+
+    // Intro state that lives for the whole run
+    bool IntroNeedsStart = true;
+    int IntroFrameIndex = 0;
+    int IntroRounds = 0;
+    int IntroTickCount = 0;
+    int IntroFrameCount = 0;
+
+    SoundBackend& soundBackend_;
+    Dialogs dialogs_;
+    std::unique_ptr<ListBoxLines> debugLines_;
+    PauseFunction pause_;
+    bool paintQueued_ = false;
+};

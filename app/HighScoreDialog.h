@@ -1,0 +1,16 @@
+// What the main window needs of the high-score dialog: prepare a category, enter a result,
+// show it modally. The dialog itself lives in highscore/; tests record the calls.
+#pragma once
+
+class HighScoreDialog {
+public:
+    virtual ~HighScoreDialog() = default;
+    virtual void SetCategory(int gameType, int level, int timeMode) = 0;
+    virtual void EnterResult(int points, int secondsLeft) = 0;
+    // Shows the dialog modally; returns when it is closed.
+    virtual void ShowModal() = 0;
+    // True while the dialog is shown: a second modal showing only updates it.
+    virtual bool IsShown() const = 0;
+    // Releases the high-score table; only the first call does anything.
+    virtual void FormDestroy() = 0;
+};

@@ -1,0 +1,106 @@
+// The pictures of the main window: single pictures, the five image lists, and the saved panel
+// backgrounds that every composition starts from.
+#include "FormMain.h"
+
+#include "PaintBox.h"
+#include "Picture.h"
+#include "PictureBox.h"
+#include "TranspDraw.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+void TFormMain::showLoadError(const QString& message)
+{
+    QMessageBox::critical(this, QStringLiteral("Quillmere"), message);
+}
+
+bool TFormMain::loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent)
+{
+    const PictureResult loaded = loadPicture(path, transparent);
+    if (!loaded.Error.isEmpty()) {
+        showLoadError(loaded.Error);
+        return false;
+    }
+    if (box)
+        box->setPicture(loaded.Image);
+    if (image)
+        *image = loaded.Image;
+    return true;
+}
+
+bool TFormMain::FillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
+                              int height, int width, bool withBlank)
+{
+    PaintBusy = true;
+    const QString error = fillImageList(list, count, folder, prefix, height, width, withBlank);
+    if (!error.isEmpty()) {
+        showLoadError(error);
+        return false;
+    }
+    return true;
+}
+
+// A file that cannot be loaded stops the loading there: the error is shown, the pictures after
+// it stay empty, and PaintBusy stays set, so the intro and the background rebuild stay off.
+bool TFormMain::LoadImages()
+{
+    const bool loaded = loadSinglePicture(nullptr, &IMCursor, "Bauteile/cursor.bmp", true)
+        && loadSinglePicture(nullptr, &ImKartL, "Bauteile/KartuscheL.bmp", true)
+        && loadSinglePicture(nullptr, &ImKartR, "Bauteile/KartuscheR.bmp", true)
+        && loadSinglePicture(ImageHintergrund, nullptr, "Bauteile/Hintergrund.jpg", false)
+        && loadSinglePicture(ImageFalke, nullptr, "Bauteile/falke5.bmp", true)
+        && loadSinglePicture(ImageBalkenL, nullptr, "Bauteile/balken.bmp", true)
+        && loadSinglePicture(ImageBalkenR, nullptr, "Bauteile/balken.bmp", true)
+        && FillImageList(ILassia, 32, "himmelAssia/", "Assia", 40, 120, true)
+        && FillImageList(ILhebrewLong, 32, "hebWord/", "hebr", 40, 120, true)
+        && FillImageList(ILHebrew, 27, "Buchstaben/", "", 50, 50, true)
+        && FillImageList(ILsymbol, 34, "Symbol/", "", 50, 50, true)
+        && FillImageList(ILseph, 10, "Sephs/", "True", 41, 41, true)
+        && FillImageList(ILseph, 10, "Sephs/", "False", 41, 41, false)
+        && FillImageList(ILseph, 10, "Sephs/", "High", 41, 41, false)
+        && FillImageList(ILseph, 10, "Sephs/", "Virgin", 41, 41, false);
+    if (loaded)
+        PaintBusy = false;
+    return loaded;
+}
+
+// The client area as the player sees it, without what the paint boxes show: the background
+// picture, the falcon, the bars.
+QImage TFormMain::GetFormImage()
+{
+    const std::array<PaintBox*, 5> boxes{PBTree, PBWanted, PBResult, PBPoints, PBWantedT1};
+    for (PaintBox* box : boxes)
+        box->setContentHidden(true);
+    QImage image(Client->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(QPalette::Window));
+    {
+        QPainter painter(&image);
+        Client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    for (PaintBox* box : boxes)
+        box->setContentHidden(false);
+    return image;
+}
+
+void TFormMain::RebuildPanelBackgrounds()
+{
+    if (PaintBusy || isShutDown())
+        return;
+    PaintBusy = true;
+    const QImage snapshot = GetFormImage();
+    TranspDraw& compositor = *pTranspDraw;
+    compositor.ReleaseAll();
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotIntro = SlotTableBack = None;
+    SlotPoints = compositor.CaptureBox(snapshot, *PBPoints);
+    SlotResult = compositor.CaptureBox(snapshot, *PBResult);
+    SlotWanted = compositor.CaptureBox(snapshot, *PBWanted);
+    SlotTable = compositor.CaptureBox(snapshot, *PBWantedT1);
+    SlotIntro = compositor.CaptureBoxPart(snapshot, 80, 100, 170, 190, *PBWantedT1);
+    // Every later composition of the two text boxes starts from a background with its cartouche.
+    if (SlotWanted != None)
+        compositor.Slots[static_cast<std::size_t>(SlotWanted)].Saved->Draw(0, 0, ImKartR);
+    if (SlotResult != None)
+        compositor.Slots[static_cast<std::size_t>(SlotResult)].Saved->Draw(0, 0, ImKartL);
+    PaintBusy = false;
+}

@@ -1,0 +1,204 @@
+// The menu: settings of play, display and sound options, and the dialogs. Every handler changes
+// one setting and then lets SyncSettings put marks, clock and options right.
+#include "FormMain.h"
+
+#include "Game.h"
+#include "SimpleTree.h"
+#include "Sound.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+QAction* addRadio(QMenu* menu, QActionGroup* group, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
+QAction* addToggle(QMenu* menu, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    return action;
+}
+
+void showModally(QWidget* dialog)
+{
+    if (auto* modal = qobject_cast<QDialog*>(dialog))
+        modal->exec();
+}
+
+} // namespace
+
+void TFormMain::createMenu()
+{
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    MenueNewGame = datei->addAction(QStringLiteral("Neues Spiel"));
+    MenueExit = datei->addAction(QStringLiteral("Beenden"));
+    connect(MenueNewGame, &QAction::triggered, this, &TFormMain::MenueNewGameClick);
+    connect(MenueExit, &QAction::triggered, this, &TFormMain::MenueExitClick);
+
+    QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
+    QMenu* gameType = spiel->addMenu(QStringLiteral("Spieltyp"));
+    auto* typeGroup = new QActionGroup(gameType);
+    MenueRandom = addRadio(gameType, typeGroup, QStringLiteral("Eigenschaft-->Pfad"));
+    MenueComplete = addRadio(gameType, typeGroup, QStringLiteral("Pfad-->Eigenschaft"));
+    connect(MenueRandom, &QAction::triggered, this, [this] { setGameType(0); });
+    connect(MenueComplete, &QAction::triggered, this, [this] { setGameType(1); });
+
+    QMenu* zeit = spiel->addMenu(QStringLiteral("Zeit"));
+    auto* timeGroup = new QActionGroup(zeit);
+    MenueNoLimit = addRadio(zeit, timeGroup, QStringLiteral("Ohne Grenze"));
+    MenueTimeMedium = addRadio(zeit, timeGroup, QStringLiteral("genug Zeit"));
+    MenueTimerHard = addRadio(zeit, timeGroup, QStringLiteral("zu wenig"));
+    connect(MenueNoLimit, &QAction::triggered, this, [this] { setTimeMode(0); });
+    connect(MenueTimeMedium, &QAction::triggered, this, [this] { setTimeMode(1); });
+    connect(MenueTimerHard, &QAction::triggered, this, [this] { setTimeMode(2); });
+
+    QMenu* schwierigkeit = spiel->addMenu(QStringLiteral("Schwierigkeit"));
+    auto* levelGroup = new QActionGroup(schwierigkeit);
+    MenueTutorial = addRadio(schwierigkeit, levelGroup, QStringLiteral("Lernmodus"));
+    MenueLow = addRadio(schwierigkeit, levelGroup, QStringLiteral("leicht    (Eine Spalte)"));
+    MenueMedium = addRadio(schwierigkeit, levelGroup, QStringLiteral("mittel    (93 Fragen)"));
+    MenueHigh = addRadio(schwierigkeit, levelGroup, QStringLiteral("schwer (156 Fragen)"));
+    connect(MenueTutorial, &QAction::triggered, this, [this] { setLevel(-1); });
+    connect(MenueLow, &QAction::triggered, this, [this] { setLevel(0); });
+    connect(MenueMedium, &QAction::triggered, this, [this] { setLevel(1); });
+    connect(MenueHigh, &QAction::triggered, this, [this] { setLevel(2); });
+
+    QMenu* spalten = spiel->addMenu(QStringLiteral("(Start-) Spalte"));
+    auto* columnGroup = new QActionGroup(spalten);
+    for (int k = 1; k <= 17; ++k) {
+        QAction* item = addRadio(spalten, columnGroup, QString::number(k));
+        connect(item, &QAction::triggered, this, [this, k] { setStartColumn(k); });
+        MenueColumns[static_cast<std::size_t>(k - 1)] = item;
+    }
+    MenueColumns[16]->setVisible(false);
+
+    QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
+    MenueBlockAmbig = addToggle(optionen, QStringLiteral("Blockiere Mehrdeutigkeit"));
+    MenueFlashSephonMouseMove = addToggle(optionen, QStringLiteral("Hervorhebung unter Maus"));
+    MenueLastPath = addToggle(optionen, QStringLiteral("Letzter hervorgehobener Pfad"));
+    MenueSoundOn = optionen->addAction(QStringLiteral("Gesamten Sound an"));
+    MenueSoundOff = optionen->addAction(QStringLiteral("Gesamten Sound aus"));
+    MenueSound_system = addToggle(optionen, QStringLiteral("Sound: Sytem "));
+    MenueSound_hit = addToggle(optionen, QStringLiteral("Sound: richtige Antwort"));
+    MenueSound_miss = addToggle(optionen, QStringLiteral("Sound: falsche Antwort "));
+    Shade1 = addToggle(optionen, QStringLiteral("Schattierung der Ausgabebox"));
+    // Toggles flip their setting; the mark follows through SyncSettings.
+    auto toggle = [this](QAction* item, auto flip) {
+        connect(item, &QAction::triggered, this, [this, flip] {
+            if (isShutDown())
+                return;
+            flip();
+            SyncSettings();
+        });
+    };
+    toggle(MenueBlockAmbig, [this] { pTree->BlockAmbiguity = !pTree->BlockAmbiguity; });
+    toggle(MenueFlashSephonMouseMove, [this] { HighlightOn = !HighlightOn; });
+    toggle(MenueLastPath, [this] { LastPathOn = !LastPathOn; });
+    toggle(Shade1, [this] { ShadeOn = !ShadeOn; });
+    toggle(MenueSoundOn, [this] { pSound->SystemOff = pSound->HitOff = pSound->MissOff = false; });
+    toggle(MenueSoundOff, [this] { pSound->HitOff = pSound->MissOff = pSound->SystemOff = true; });
+    toggle(MenueSound_system, [this] { pSound->SystemOff = !pSound->SystemOff; });
+    toggle(MenueSound_hit, [this] { pSound->HitOff = !pSound->HitOff; });
+    toggle(MenueSound_miss, [this] { pSound->MissOff = !pSound->MissOff; });
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    MenueDoku = hilfe->addAction(QStringLiteral("Dokumentation"));
+    MenueInfo = hilfe->addAction(QStringLiteral("Info"));
+    MenueHighScores = hilfe->addAction(QStringLiteral("HighScores"));
+    ShowIntri1 = hilfe->addAction(QStringLiteral("Intro"));
+    connect(MenueDoku, &QAction::triggered, this, &TFormMain::MenueDokuClick);
+    connect(MenueInfo, &QAction::triggered, this, &TFormMain::MenueInfoClick);
+    connect(MenueHighScores, &QAction::triggered, this, &TFormMain::MenueHighScoresClick);
+    connect(ShowIntri1, &QAction::triggered, this, &TFormMain::ShowIntro1Click);
+
+    // The marks of the design, until the first paint puts the stored settings in.
+    MenueRandom->setChecked(true);
+    MenueNoLimit->setChecked(true);
+    MenueLow->setChecked(true);
+    MenueColumns[0]->setChecked(true);
+    MenueBlockAmbig->setChecked(true);
+    MenueFlashSephonMouseMove->setChecked(true);
+    MenueSound_system->setChecked(true);
+    MenueSound_hit->setChecked(true);
+    MenueSound_miss->setChecked(true);
+}
+
+void TFormMain::MenueNewGameClick()
+{
+    FormButton1_dwn();
+}
+
+void TFormMain::setGameType(int type)
+{
+    if (isShutDown())
+        return;
+    pGame->SetRunning(0);
+    pGame->SetGameType(type);
+    ShowHeader();
+    SyncSettings();
+}
+
+void TFormMain::setTimeMode(int mode)
+{
+    if (isShutDown())
+        return;
+    pGame->SetRunning(0);
+    pGame->SetTimeMode(mode);
+    SyncSettings();
+}
+
+void TFormMain::setLevel(int level)
+{
+    if (isShutDown())
+        return;
+    pGame->SetRunning(0);
+    pGame->SetLevel(level);
+    ShowHeader();
+    SyncSettings();
+}
+
+void TFormMain::setStartColumn(int column)
+{
+    if (isShutDown())
+        return;
+    pGame->SetStartColumn(column);
+    SyncSettings();
+}
+
+void TFormMain::MenueDokuClick()
+{
+    showModally(dialogs_.Help);
+}
+
+void TFormMain::MenueInfoClick()
+{
+    showModally(dialogs_.About);
+}
+
+void TFormMain::MenueHighScoresClick()
+{
+    if (isShutDown() || !dialogs_.HighScore)
+        return;
+    dialogs_.HighScore->SetCategory(pGame->GetGameType(), std::max(pGame->GetLevel(), 0), pGame->GetTimeMode());
+    dialogs_.HighScore->EnterResult(0, 0);
+    dialogs_.HighScore->ShowModal();
+}
+
+void TFormMain::ShowIntro1Click()
+{
+    if (isShutDown())
+        return;
+    IntroRunning = true;
+    SyncSettings();
+    TimerIntro->start();
+}

@@ -1,0 +1,265 @@
+// The panels: the question and answer boxes with their three lines and pictures, the points box,
+// the header, and the property table. Everything is composed off screen on the saved background
+// of its box and reaches the screen in one copy.
+#include "FormMain.h"
+
+#include "Conversions.h"
+#include "Game.h"
+#include "KabbDBase.h"
+#include "PaintBox.h"
+#include "SimpleTree.h"
+#include "TranspDraw.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const std::string& NoValue = KabbDBase::NoValue;
+
+// The tag and the numbers of a picture request such as "astro:3+7": the tag ends at the first
+// ":" or "+", each number follows one of them. A part that is no number gives -9999.
+struct PictureRequest {
+    std::string tag;
+    std::vector<int> numbers;
+};
+
+PictureRequest splitMarkup(const std::string& markup)
+{
+    PictureRequest request;
+    const std::size_t first = markup.find_first_of(":+");
+    request.tag = markup.substr(0, first);
+    for (std::size_t start = first; start != std::string::npos;) {
+        const std::size_t next = markup.find_first_of(":+", start + 1);
+        request.numbers.push_back(StrToIntDef(markup.substr(start + 1, next - start - 1), TFormMain::None));
+        start = next;
+    }
+    // The boxes keep room for five pictures; more would run past their edge.
+    if (request.numbers.size() > 5)
+        request.numbers.resize(5);
+    return request;
+}
+
+bool slotMissing(const TranspDraw& compositor, int slot)
+{
+    return slot < 0 || slot > 9 || compositor.Slots[static_cast<std::size_t>(slot)].Free;
+}
+
+} // namespace
+
+const ImageList* TFormMain::imageListForTag(const std::string& tag) const
+{
+    if (tag == "heb")
+        return &ILHebrew;
+    if (tag == "hebw")
+        return &ILhebrewLong;
+    if (tag == "astro")
+        return &ILsymbol;
+    if (tag == "assiah")
+        return &ILassia;
+    return nullptr;
+}
+
+void TFormMain::RepaintPanels()
+{
+    pTree->DrawTree();
+    ShowResult(NoValue, NoValue, NoValue);
+    ShowWanted(NoValue, NoValue, NoValue);
+    ShowPoints(None);
+    if (!IntroRunning) {
+        DrawPropertyTable();
+    } else if (pTranspDraw->BeginCompose(SlotTable) == 0) {
+        pTranspDraw->Flush();
+    }
+}
+
+void TFormMain::ShowWanted(const std::string& caption, const std::string& text, const std::string& markup)
+{
+    showTextBox(SlotWanted, WantedLines, caption, text, markup);
+}
+
+void TFormMain::ShowResult(const std::string& caption, const std::string& text, const std::string& markup)
+{
+    showTextBox(SlotResult, ResultLines, caption, text, markup);
+}
+
+// The sentinel keeps a line as it was; any other value replaces it.
+void TFormMain::showTextBox(int& slot, std::array<std::string, 3>& remembered, const std::string& caption,
+                            const std::string& text, const std::string& markup)
+{
+    if (isShutDown())
+        return;
+    const std::array<const std::string*, 3> given{&caption, &text, &markup};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (*given[i] != NoValue)
+            remembered[i] = *given[i];
+    }
+    if (slotMissing(*pTranspDraw, slot))
+        RebuildPanelBackgrounds();
+    DrawTextPanel(slot, remembered[0], remembered[1], remembered[2]);
+}
+
+void TFormMain::DrawTextPanel(int slot, const std::string& caption, const std::string& text,
+                              const std::string& markup)
+{
+    if (pTranspDraw->BeginCompose(slot) != 0)
+        return;
+    Canvas& work = pTranspDraw->WorkBitmap;
+    if (!text.empty()) {
+        work.Font.SetSize(10);
+        work.TextOut(40, 10, caption);
+        work.Font.SetSize(text.size() < 30 ? 14 : 10);
+        const std::size_t lineBreak = text.find("||");
+        if (lineBreak != std::string::npos) {
+            work.TextOut(40, 25, text.substr(0, lineBreak));
+            work.TextOut(40, 39, text.substr(lineBreak + 2));
+        } else {
+            work.TextOut(40, 25, text);
+        }
+    }
+    if (markup.size() > 2) {
+        const PictureRequest request = splitMarkup(markup);
+        if (const ImageList* list = imageListForTag(request.tag)) {
+            for (std::size_t k = 0; k < request.numbers.size(); ++k)
+                list->Draw(work, 30 + 70 * static_cast<int>(k), 17, request.numbers[k]);
+        }
+    }
+    pTranspDraw->Flush();
+}
+
+void TFormMain::ShowPoints(int points)
+{
+    if (isShutDown())
+        return;
+    if (points != None)
+        RememberedPoints = points;
+    if (slotMissing(*pTranspDraw, SlotPoints))
+        RebuildPanelBackgrounds();
+    if (pTranspDraw->BeginCompose(SlotPoints) != 0)
+        return;
+    Canvas& work = pTranspDraw->WorkBitmap;
+    work.Font.Color = Qt::yellow;
+    work.Brush.Style = BrushStyle::Clear;
+    if (pGame->GetLevel() != -1) {
+        work.Font.SetSize(10);
+        work.TextOut(12, 10, std::string("Punkte"));
+    }
+    work.Font.SetSize(14);
+    work.TextOut(37, 28, IntToStr(RememberedPoints));
+    pTranspDraw->Flush();
+}
+
+void TFormMain::ShowHeader()
+{
+    const int type = pGame->GetGameType();
+    const int level = pGame->GetLevel();
+    const std::string typeText = type == 0 ? "Bestimme Pfad" : type == 1 ? "Bestimme Eigenschaft" : "";
+    const std::string levelText = level == -1 ? "Lernmodus"
+        : level == 0                          ? "Level: leicht"
+        : level == 1                          ? "Level: mittel"
+        : level == 2                          ? "Level: schwer"
+                                              : "";
+    ShowWanted(typeText, levelText, "");
+}
+
+void TFormMain::DrawPropertyTable()
+{
+    if (isShutDown() || pGame->GetGameType() != 1)
+        return;
+    if (ShadeOn != BackdropShaded) {
+        pTranspDraw->Release(SlotTableBack);
+        SlotTableBack = None;
+    }
+    if (pTranspDraw->BeginCompose(SlotTableBack) != 0) {
+        if (pTranspDraw->BeginCompose(SlotTable) != 0) {
+            RebuildPanelBackgrounds();
+            if (pTranspDraw->BeginCompose(SlotTable) != 0)
+                return;
+        }
+        ShadeWorkArea();
+        BackdropShaded = ShadeOn;
+        SlotTableBack = pTranspDraw->SaveWork(*PBWantedT1, None, None, None, None);
+        pTranspDraw->Current = SlotTableBack;
+    }
+    const int w = PBWantedT1->width();
+    const int h = PBWantedT1->height();
+    Canvas& work = pTranspDraw->WorkBitmap;
+
+    const std::string name = pDBase->GetColumnName(CurCol);
+    const std::size_t open = name.find('<');
+    const bool twoColumns = open != std::string::npos;
+    int lines = 0;
+    if (twoColumns) {
+        const std::size_t close = name.find('>');
+        const std::string number = close != std::string::npos && close > open
+            ? name.substr(open + 1, close - open - 1)
+            : std::string();
+        TableLayout = StrToIntDef(number, None);
+        lines = pGame->MakeShuffledList(CurCol);
+        work.Font.SetSize(12);
+    } else {
+        TableLayout = 0;
+        lines = pGame->MakeSortedList(CurCol);
+        work.Font.SetSize(10);
+    }
+    const int perColumn = TableLayout == 1 ? 11 : TableLayout == 2 ? 16 : 32;
+    const int columns = TableLayout == 1 || TableLayout == 2 ? 2 : 1;
+
+    for (int i = 1; i <= lines; ++i) {
+        const int row = pGame->GetListRow(i);
+        std::string text = pDBase->GetCellText(CurCol, row);
+        const std::string markup = pDBase->GetCellMarkup(CurCol, row);
+        if (text.find("||") != std::string::npos)
+            text.erase(std::remove(text.begin(), text.end(), '|'), text.end());
+        const int lineTop = (i - 1) * h / perColumn;
+        if (!twoColumns) {
+            work.TextOut(25, lineTop, text);
+        } else if (!text.empty()) {
+            int x = 25;
+            int y = lineTop;
+            if (y + 10 >= h) {
+                y -= h;
+                x += w / columns;
+            }
+            work.TextOut(x, y, text);
+        }
+        if (markup.size() > 2) {
+            const PictureRequest request = splitMarkup(markup);
+            const ImageList* list = imageListForTag(request.tag);
+            for (std::size_t k = 0; list && k < request.numbers.size(); ++k) {
+                if (request.numbers[k] == None)
+                    continue;
+                int x = 25 + 45 * static_cast<int>(k);
+                int y = lineTop - 10;
+                for (int pass = 0; pass < 2; ++pass) {
+                    if (y + 10 >= h) {
+                        y -= h;
+                        x += w / columns;
+                    }
+                }
+                list->Draw(work, x, y, request.numbers[k]);
+            }
+        }
+    }
+    pTranspDraw->Flush();
+}
+
+// A fine checkerboard ANDed over the table's backdrop: white keeps a pixel, black blackens it,
+// which halves the brightness behind the yellow text.
+void TFormMain::ShadeWorkArea()
+{
+    if (!ShadeOn)
+        return;
+    const int w = PBWantedT1->width();
+    const int h = PBWantedT1->height();
+    Bitmap pattern(QSize(w, 2), Qt::white);
+    for (int x = 0; x < w; ++x)
+        pattern.SetPixel(x, (x + 1) % 2, Qt::black);
+    Canvas& work = pTranspDraw->WorkBitmap;
+    const CopyMode previous = work.Mode;
+    work.Mode = CopyMode::And;
+    for (int j = 0; j < h / 2; ++j)
+        work.CopyRect(QRect(0, 2 * j, w, 2), pattern, QRect(0, 0, w, 2));
+    work.Mode = previous;
+}

@@ -1,0 +1,205 @@
+// The play controller: starting a game, moving to the next question, the game clock, and the
+// synchronisation of menu, clock and options with the settings.
+#include "FormMain.h"
+
+#include "Game.h"
+#include "KabbDBase.h"
+#include "Options.h"
+#include "PaintBox.h"
+#include "SimpleTree.h"
+#include "Sound.h"
+#include "TranspDraw.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+void setMark(QAction* action, bool checked)
+{
+    const QSignalBlocker blocker(action);
+    action->setChecked(checked);
+}
+
+// A range of 0..0 turns a progress bar into a busy indicator; one question still shows a bar.
+void setBarRange(QProgressBar* bar, int maximum)
+{
+    bar->setRange(0, std::max(1, maximum));
+}
+
+} // namespace
+
+void TFormMain::FormButton1_dwn()
+{
+    if (isShutDown())
+        return;
+    IntroRunning = false;
+    ShowPoints(0);
+    HoverItem = 0;
+    CurCol = 1;
+    CurRow = 1;
+    pSound->PlayStart();
+    pTree->ResetStates();
+    pTree->DrawTree();
+    pGame->SetPoints(0);
+    ShowResult("", "", "");
+    ShowPoints(0);
+    if (pGame->GetLevel() >= 0 && dialogs_.HighScore) {
+        dialogs_.HighScore->SetCategory(pGame->GetGameType(), pGame->GetLevel(), pGame->GetTimeMode());
+        dialogs_.HighScore->EnterResult(0, 0);
+    }
+    QuestionTotal = pGame->MakeQuestionList();
+    if (QuestionTotal <= 0) {
+        // Nothing to ask (an empty start column, or no knowledge base): no game starts.
+        pGame->SetRunning(0);
+        ShowWanted("Kein Spiel:", "Diese Spalte hat keine Fragen.", "");
+        return;
+    }
+    pGame->SetRunning(1);
+    setBarRange(ProgressBarL, QuestionTotal - 1);
+    ProgressBarL->setValue(pGame->NextQuestion(CurCol, CurRow));
+    SyncSettings();
+    presentQuestion(pGame->GetGameType() == 1, false);
+}
+
+// Shows the current question: in the table game the column's properties and the asked element
+// in blue, in the tree game the property in the question box.
+void TFormMain::presentQuestion(bool tableGame, bool columnChanged)
+{
+    if (tableGame) {
+        if (columnChanged) {
+            DrawPropertyTable();
+            pTree->ResetStates();
+            pTree->DrawTree();
+        }
+        pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
+        return;
+    }
+    if (columnChanged) {
+        pTree->ResetStates();
+        pTree->DrawTree();
+    }
+    ShowWanted("W\xE4hle Pfad f\xFCr " + pDBase->GetColumnTitle(CurCol) + ":", pDBase->GetCellText(CurCol, CurRow),
+               pDBase->GetCellMarkup(CurCol, CurRow));
+}
+
+void TFormMain::AdvanceQuestion(bool tableGame)
+{
+    if (isShutDown())
+        return;
+    const int previousColumn = CurCol;
+    int column = 0;
+    int row = 0;
+    const int left = pGame->NextQuestion(column, row);
+    if (left >= 0) {
+        CurCol = column;
+        CurRow = row;
+    }
+    ProgressBarL->setValue(std::max(left, ProgressBarL->minimum()));
+    if (left >= 0) {
+        presentQuestion(tableGame, CurCol != previousColumn);
+        return;
+    }
+    pSound->PlayEnd();
+    pGame->SetRunning(0);
+    if (pGame->GetLevel() >= 0) {
+        if (tableGame)
+            Timer1->stop();
+        endGameWithResult(pGame->SecondsLeft);
+    }
+}
+
+// The high-score dialog takes the result; when it is open already (opened from the menu during a
+// timed game), the result only fills it in.
+void TFormMain::endGameWithResult(int secondsLeft)
+{
+    if (!dialogs_.HighScore)
+        return;
+    dialogs_.HighScore->EnterResult(pGame->GetPoints(), secondsLeft);
+    if (!dialogs_.HighScore->IsShown())
+        dialogs_.HighScore->ShowModal();
+}
+
+void TFormMain::Timer1Timer()
+{
+    if (isShutDown())
+        return;
+    if (!pGame->IsRunning()) {
+        Timer1->stop();
+        TutorSeconds = 0;
+        return;
+    }
+    pSound->PlayClockTick();
+    if (pGame->GetLevel() == -1) {
+        ++TutorSeconds;
+        ShowPoints(TutorSeconds);
+        return;
+    }
+    --pGame->SecondsLeft;
+    ProgressBarR->setValue(std::max(pGame->SecondsLeft, ProgressBarR->minimum()));
+    if (pGame->SecondsLeft >= 0)
+        return;
+    pGame->SetRunning(0);
+    ShowWanted("Time:", "Zeit ist um!", "");
+    Timer1->stop();
+    pSound->PlayEnd();
+    endGameWithResult(0);
+}
+
+void TFormMain::SyncSettings()
+{
+    if (isShutDown())
+        return;
+    const bool tableGame = pGame->GetGameType() == 1;
+    setMark(tableGame ? MenueComplete : MenueRandom, true);
+    PBWantedT1->setEnabled(tableGame);
+    MenueFlashSephonMouseMove->setEnabled(true);
+
+    const int timeMode = pGame->GetTimeMode();
+    if (timeMode == 1 || timeMode == 2) {
+        setMark(timeMode == 1 ? MenueTimeMedium : MenueTimerHard, true);
+        Timer1->start();
+        setBarRange(ProgressBarR, pGame->SecondsLeft);
+        ProgressBarR->setValue(pGame->SecondsLeft);
+        ProgressBarR->show();
+    } else {
+        setMark(MenueNoLimit, true);
+        ProgressBarR->hide();
+        Timer1->stop();
+    }
+    const int level = pGame->GetLevel();
+    if (level == -1) {
+        Timer1->start();
+        ProgressBarR->hide();
+    }
+    setMark(level == -1 ? MenueTutorial : level == 1 ? MenueMedium : level == 2 ? MenueHigh : MenueLow, true);
+
+    const int startColumn = pGame->GetStartColumn();
+    if (startColumn >= 1 && startColumn <= 16)
+        setMark(MenueColumns[startColumn - 1], true);
+
+    setMark(MenueSound_system, !pSound->SystemOff);
+    setMark(MenueSound_hit, !pSound->HitOff);
+    setMark(MenueSound_miss, !pSound->MissOff);
+    setMark(MenueLastPath, LastPathOn);
+    setMark(MenueFlashSephonMouseMove, HighlightOn);
+    setMark(Shade1, ShadeOn);
+    setMark(MenueBlockAmbig, pTree->BlockAmbiguity);
+    MenueLastPath->setEnabled(HighlightOn);
+    LBDebug->setVisible(DebugMode == 1);
+
+    Options& options = *pOptions;
+    options.Level = level;
+    options.GameType = pGame->GetGameType();
+    options.Time = pGame->GetTimeMode();
+    options.StartCol = startColumn;
+    options.SoundBits = pSound->Bits();
+    options.Highlight = HighlightOn;
+    options.DBlock = pTree->BlockAmbiguity;
+    options.LastPath = LastPathOn;
+    options.Shade = ShadeOn;
+    options.Save();
+}

@@ -1,0 +1,32 @@
+// A widget that shows one picture: stretched to the widget or at its own size, honouring the
+// picture's transparent pixels. A click on it is reported; a disabled box lets clicks through.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    // Stretched pictures fill the widget; others are drawn once at the top-left corner.
+    void setStretched(bool stretched);
+    // The widget takes the size of each picture it is given.
+    void setAutoSize(bool autoSize);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretched_ = false;
+    bool autoSize_ = false;
+};
