@@ -1,0 +1,206 @@
+// The shipped options template Daten/options.cfg and help text Daten/help.txt: the template reads
+// as a fresh start and survives a save byte for byte; the help is rich text that the help dialog's
+// reader understands.
+#include "Conversions.h"
+#include "Cp1252.h"
+#include "Options.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDataDir = QUILLMERE_DATA_DIR;
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> linesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', from)) {
+        lines.push_back(bytes.substr(from, lf - from));
+        from = lf + 1;
+    }
+    return lines;
+}
+
+// Every setting of an Options, compared in one go.
+struct Settings {
+    int Level, GameType, SoundBits;
+    bool Highlight, DBlock;
+    int StartCol, Time;
+    bool Debug, LastPath, Shade;
+    int WinState;
+
+    bool operator==(const Settings&) const = default;
+};
+
+Settings settingsOf(const Options& o)
+{
+    return {o.Level, o.GameType, o.SoundBits, o.Highlight, o.DBlock, o.StartCol, o.Time, o.Debug,
+        o.LastPath, o.Shade, o.WinState};
+}
+
+void PrintTo(const Settings& s, std::ostream* os)
+{
+    *os << "{level " << s.Level << ", gametype " << s.GameType << ", sound " << s.SoundBits
+        << ", highlight " << s.Highlight << ", dblock " << s.DBlock << ", startcol " << s.StartCol
+        << ", time " << s.Time << ", debug " << s.Debug << ", LastPath " << s.LastPath << ", shade "
+        << s.Shade << ", winstate " << s.WinState << "}";
+}
+
+// The key lines of the template, in their order.
+const char* const kKeys[] = {"level", "gametype", "sound", "highlight", "dblock", "startcol", "time",
+    "debug", "LastPath", "shade", "winstate"};
+constexpr std::size_t kKeyWidth = 20;
+
+TEST(OptionsTemplateContent, HoldsACommentThenTheElevenKeyLines)
+{
+    const std::string bytes = fileBytes(kDataDir + "/options.cfg");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.back(), '\n');
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    const std::vector<std::string> lines = linesOf(bytes);
+    ASSERT_EQ(lines.size(), std::size(kKeys) + 1);
+    EXPECT_EQ(lines.front().substr(0, 2), "# ");
+    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+        const std::string& line = lines[k + 1];
+        std::string field = kKeys[k];
+        field.resize(kKeyWidth, ' ');
+        EXPECT_EQ(line.substr(0, kKeyWidth), field) << "line " << k + 2;
+        const std::string value = line.size() > kKeyWidth ? line.substr(kKeyWidth) : "";
+        EXPECT_EQ(IntToStr(StrToIntDef(value, -9999)), value) << "line " << k + 2 << ": " << line;
+    }
+}
+
+TEST(OptionsTemplateContent, ReadsAsAFreshStartAndSavesUnchanged)
+{
+    const std::string bytes = fileBytes(kDataDir + "/options.cfg");
+    TempDir dir;
+    const Options fresh(dir.path("missing.cfg"));
+    Options fromTemplate(dir.write("options.cfg", bytes));
+    EXPECT_EQ(settingsOf(fromTemplate), settingsOf(fresh));
+    ASSERT_EQ(fromTemplate.Save(), 1);
+    EXPECT_EQ(dir.read("options.cfg"), bytes);
+}
+
+TEST(OptionsTemplateContent, EveryKeyLineCarriesItsSetting)
+{
+    TempDir dir;
+    const std::string path = dir.write("options.cfg", fileBytes(kDataDir + "/options.cfg"));
+    Options changed(path);
+    const Settings before = settingsOf(changed);
+    changed.Level = 2;
+    changed.GameType = 1;
+    changed.SoundBits = 3;
+    changed.Highlight = false;
+    changed.DBlock = false;
+    changed.StartCol = 9;
+    changed.Time = 2;
+    changed.Debug = true;
+    changed.LastPath = true;
+    changed.Shade = true;
+    changed.WinState = 2;
+    ASSERT_EQ(changed.Save(), 1);
+
+    Settings expected = settingsOf(changed);
+    // The debug list never comes back by itself: its line is written but not read.
+    expected.Debug = before.Debug;
+    const Options reread(path);
+    EXPECT_EQ(settingsOf(reread), expected);
+    const std::vector<std::string> lines = linesOf(dir.read("options.cfg"));
+    EXPECT_EQ(lines.size(), std::size(kKeys) + 1) << "saving never adds a line";
+    std::string debugLine = "debug";
+    debugLine.resize(kKeyWidth, ' ');
+    EXPECT_NE(std::find(lines.begin(), lines.end(), debugLine + "1"), lines.end());
+}
+
+// Control words a small RTF reader turns into formatting: fonts, sizes, bold, italic, underline,
+// paragraphs, indents, tabs and bullets. No pictures, no tables, no fields.
+const std::set<std::string> kReadableControlWords = {"rtf", "ansi", "ansicpg", "deff", "fonttbl",
+    "f", "fswiss", "fnil", "fcharset", "fs", "b", "i", "ul", "ulnone", "par", "pard", "plain",
+    "tab", "bullet", "li", "fi", "sa", "sb", "qc", "line"};
+
+TEST(HelpTextContent, IsRichTextWithBalancedGroups)
+{
+    const std::string rtf = fileBytes(kDataDir + "/help.txt");
+    ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(rtf.find("\\ansicpg1252"), std::string::npos);
+    int depth = 0;
+    std::size_t closed = std::string::npos;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i; // an escaped brace or backslash, or the first letter of a control word
+        } else if (rtf[i] == '{') {
+            EXPECT_EQ(closed, std::string::npos) << "text after the document's closing brace";
+            ++depth;
+        } else if (rtf[i] == '}') {
+            --depth;
+            ASSERT_GE(depth, 0) << "unbalanced '}' at byte " << i;
+            if (depth == 0)
+                closed = i;
+        }
+    }
+    EXPECT_EQ(depth, 0);
+    ASSERT_NE(closed, std::string::npos);
+    EXPECT_EQ(rtf.find_first_not_of(" \n", closed + 1), std::string::npos);
+}
+
+TEST(HelpTextContent, UsesOnlyFormattingTheHelpDialogReads)
+{
+    const std::string rtf = fileBytes(kDataDir + "/help.txt");
+    ASSERT_FALSE(rtf.empty());
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        const auto c = static_cast<unsigned char>(rtf[i]);
+        // Umlauts and other non-ASCII characters are written as \'xx escapes.
+        ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "byte " << int(c) << " at " << i;
+        if (c != '\\' || i + 1 >= rtf.size())
+            continue;
+        const char next = rtf[i + 1];
+        if (std::isalpha(static_cast<unsigned char>(next))) {
+            std::size_t end = i + 1;
+            while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
+                ++end;
+            const std::string word = rtf.substr(i + 1, end - i - 1);
+            EXPECT_TRUE(kReadableControlWords.count(word)) << "\\" << word << " at byte " << i;
+            i = end - 1;
+        } else if (next == '\'') {
+            const std::string hex = rtf.substr(i + 2, 2);
+            ASSERT_EQ(hex.size(), 2u);
+            ASSERT_TRUE(std::isxdigit(static_cast<unsigned char>(hex[0]))
+                && std::isxdigit(static_cast<unsigned char>(hex[1])))
+                << "\\'" << hex << " at byte " << i;
+            const int byte = std::stoi(hex, nullptr, 16);
+            const char16_t u = cp1252ToUnicode(std::string(1, static_cast<char>(byte))).at(0).unicode();
+            EXPECT_GT(u, 0xA0) << "\\'" << hex << " is no printable Windows-1252 character";
+            i += 3;
+        } else {
+            EXPECT_TRUE(next == '{' || next == '}' || next == '\\') << "\\" << next << " at byte " << i;
+            ++i;
+        }
+    }
+}
+
+TEST(DataFolderContent, ShipsNoHighScoreFile)
+{
+    // The game creates its own high-score file; a shipped one would replace the player's scores.
+    EXPECT_FALSE(std::filesystem::exists(kDataDir + "/hscore.hsl"));
+    EXPECT_TRUE(std::filesystem::exists(kDataDir + "/Kabb.odb"));
+}
+
+} // namespace
