@@ -103,7 +103,8 @@ private:
     void AdvanceQuestion(bool tableGame);
     void Timer1Timer();
     void SyncSettings();
-    void presentQuestion(bool tableGame, bool columnChanged);
+    void presentNextQuestion(bool tableGame, bool columnChanged);
+    void showQuestion();
     void endGameWithResult(int secondsLeft);
 
     // Answer evaluation

@@ -62,28 +62,37 @@ void TFormMain::FormButton1_dwn()
     setBarRange(ProgressBarL, QuestionTotal - 1);
     ProgressBarL->setValue(pGame->NextQuestion(CurCol, CurRow));
     SyncSettings();
-    presentQuestion(pGame->GetGameType() == 1, false);
+    if (pGame->GetGameType() == 1) {
+        DrawPropertyTable();
+        pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
+    } else {
+        showQuestion();
+        // The table area shows its plain background in the tree game.
+        if (pTranspDraw->BeginCompose(SlotTable) == 0)
+            pTranspDraw->Flush();
+    }
 }
 
-// Shows the current question: in the table game the column's properties and the asked element
-// in blue, in the tree game the property in the question box.
-void TFormMain::presentQuestion(bool tableGame, bool columnChanged)
+void TFormMain::showQuestion()
 {
-    if (tableGame) {
-        if (columnChanged) {
-            DrawPropertyTable();
-            pTree->ResetStates();
-            pTree->DrawTree();
-        }
-        pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
-        return;
-    }
+    ShowWanted("W\xE4hle Pfad f\xFCr " + pDBase->GetColumnTitle(CurCol) + ":", pDBase->GetCellText(CurCol, CurRow),
+               pDBase->GetCellMarkup(CurCol, CurRow));
+}
+
+// The next question: a new column unmarks the tree (and relists the table); then the table game
+// marks the asked element blue, the tree game shows the property in the question box.
+void TFormMain::presentNextQuestion(bool tableGame, bool columnChanged)
+{
+    if (columnChanged && tableGame)
+        DrawPropertyTable();
     if (columnChanged) {
         pTree->ResetStates();
         pTree->DrawTree();
     }
-    ShowWanted("W\xE4hle Pfad f\xFCr " + pDBase->GetColumnTitle(CurCol) + ":", pDBase->GetCellText(CurCol, CurRow),
-               pDBase->GetCellMarkup(CurCol, CurRow));
+    if (tableGame)
+        pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
+    else
+        showQuestion();
 }
 
 void TFormMain::AdvanceQuestion(bool tableGame)
@@ -100,7 +109,7 @@ void TFormMain::AdvanceQuestion(bool tableGame)
     }
     ProgressBarL->setValue(std::max(left, ProgressBarL->minimum()));
     if (left >= 0) {
-        presentQuestion(tableGame, CurCol != previousColumn);
+        presentNextQuestion(tableGame, CurCol != previousColumn);
         return;
     }
     pSound->PlayEnd();

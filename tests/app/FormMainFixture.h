@@ -1,0 +1,226 @@
+// Runs the real main window in a temporary copy of the staged game folder, with a knowledge base
+// written by the test, a recording sound back end and high-score dialog, and no real pauses.
+#pragma once
+
+#include "FormMain.h"
+#include "Game.h"
+#include "KabbDBase.h"
+#include "KbFileBuilder.h"
+#include "Options.h"
+#include "PaintBox.h"
+#include "PendingDialogs.h"
+#include "PictureBox.h"
+#include "SimpleTree.h"
+#include "Sound.h"
+#include "SoundBackend.h"
+#include "TranspDraw.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+// The tests read the window's state record through this friend.
+class FormMainProbe {
+public:
+    explicit FormMainProbe(TFormMain& window) : w(window) {}
+
+    Game& game() { return *w.pGame; }
+    SimpleTree& tree() { return *w.pTree; }
+    KabbDBase& db() { return *w.pDBase; }
+    TranspDraw& compositor() { return *w.pTranspDraw; }
+    Sound& sound() { return *w.pSound; }
+    PaintBox* treeBox() { return w.PBTree; }
+    PaintBox* tableBox() { return w.PBWantedT1; }
+    PaintBox* wantedBox() { return w.PBWanted; }
+    PaintBox* resultBox() { return w.PBResult; }
+    PictureBox* falcon() { return w.ImageFalke; }
+    QProgressBar* questionsBar() { return w.ProgressBarL; }
+    QProgressBar* timeBar() { return w.ProgressBarR; }
+    QTimer* clock() { return w.Timer1; }
+    QTimer* introTimer() { return w.TimerIntro; }
+    QListWidget* debugList() { return w.LBDebug; }
+    const QImage& cartoucheR() { return w.ImKartR; }
+    QAction* columnItem(int k) { return w.MenueColumns[static_cast<std::size_t>(k - 1)]; }
+
+    bool firstPaintDone() const { return !w.FirstPaint; }
+    bool paintBusy() const { return w.PaintBusy; }
+    bool introRunning() const { return w.IntroRunning; }
+    int curCol() const { return w.CurCol; }
+    int curRow() const { return w.CurRow; }
+    int hoverItem() const { return w.HoverItem; }
+    int tableLayout() const { return w.TableLayout; }
+    int slotWanted() const { return w.SlotWanted; }
+    const std::array<std::string, 3>& wanted() const { return w.WantedLines; }
+    const std::array<std::string, 3>& result() const { return w.ResultLines; }
+    int points() const { return w.RememberedPoints; }
+    bool highlightOn() const { return w.HighlightOn; }
+    bool lastPathOn() const { return w.LastPathOn; }
+    bool shadeOn() const { return w.ShadeOn; }
+
+    void tick() { w.Timer1Timer(); }
+    void introTick() { w.TimerIntroTimer(); }
+
+    QAction* action(const QString& caption)
+    {
+        for (QAction* a : w.findChildren<QAction*>()) {
+            if (a->text() == caption)
+                return a;
+        }
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+        return nullptr;
+    }
+
+private:
+    TFormMain& w;
+};
+
+struct RecordingSound final : SoundBackend {
+    void Play(const std::string& name, bool) override { played.push_back(name); }
+    std::vector<std::string> played;
+};
+
+// The high-score dialog's stand-in; shown can be set to act as if the dialog were open.
+struct RecordingHighScores final : HighScoreDialog {
+    void SetCategory(int gameType, int level, int timeMode) override { category = {gameType, level, timeMode}; }
+    void EnterResult(int points, int secondsLeft) override { results.push_back({points, secondsLeft}); }
+    void ShowModal() override { ++showings; }
+    bool IsShown() const override { return shown; }
+    void FormDestroy() override { ++destroyed; }
+
+    std::array<int, 3> category{};
+    std::vector<std::pair<int, int>> results;
+    int showings = 0;
+    int destroyed = 0;
+    bool shown = false;
+};
+
+// A copy of the staged game folder as the working directory for one test.
+class GameFolder {
+public:
+    GameFolder()
+    {
+        copyTree(QStringLiteral(QUILLMERE_GAME_DIR), dir_.path());
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+    }
+    ~GameFolder() { QDir::setCurrent(previous_); }
+
+    void write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void remove(const std::string& name) const { QFile::remove(QString::fromStdString(name)); }
+
+private:
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = to + file.mid(from.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+    }
+
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The window, shown and past its first paint, with the intro timer and the clock stopped so the
+// test drives time itself.
+class Window {
+public:
+    Window()
+        : window(sound, {&highScores, nullptr, nullptr})
+        , probe(window)
+    {
+        window.setPause([this](int ms) { pauses.push_back(ms); });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return probe.firstPaintDone(); }));
+        probe.introTimer()->stop();
+        probe.clock()->stop();
+    }
+
+    // A point of the tree box where the hit test finds exactly this element.
+    QPoint pointOf(int element)
+    {
+        const SimpleTree::ElementRecord& r = probe.tree().Record(element);
+        const QPoint mid((r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2);
+        if (probe.tree().ElementAt(mid.x(), mid.y()) == element)
+            return mid;
+        for (int y = 0; y < 495; ++y)
+            for (int x = 0; x < 281; ++x)
+                if (probe.tree().ElementAt(x, y) == element)
+                    return {x, y};
+        ADD_FAILURE() << "no point for element " << element;
+        return {};
+    }
+
+    void clickTree(QPoint at) { QTest::mouseClick(probe.treeBox(), Qt::LeftButton, {}, at); }
+    void clickTree(int element) { clickTree(pointOf(element)); }
+    void moveOverTree(QPoint at) { QTest::mouseMove(probe.treeBox(), at); }
+    void clickFalcon() { QTest::mouseClick(probe.falcon(), Qt::LeftButton, {}, QPoint(40, 50)); }
+    void trigger(const QString& caption)
+    {
+        if (QAction* a = probe.action(caption))
+            a->trigger();
+    }
+
+    // The table line that shows the row, then a move onto it and a click.
+    int lineOf(int row)
+    {
+        for (int line = 1; line <= 32; ++line)
+            if (probe.game().GetListRow(line) == row)
+                return line;
+        ADD_FAILURE() << "row " << row << " is not listed";
+        return 0;
+    }
+    QPoint pointOfLine(int line)
+    {
+        const int h = probe.tableBox()->height();
+        const int w = probe.tableBox()->width();
+        const int layout = probe.tableLayout();
+        const int perColumn = layout == 1 ? 11 : layout == 2 ? 16 : 32;
+        const int column = perColumn < 32 ? (line - 1) / perColumn : 0;
+        const int inColumn = perColumn < 32 ? (line - 1) % perColumn : line - 1;
+        return {column * w / 2 + 30, inColumn * h / perColumn + h / perColumn / 2};
+    }
+    void answerInTable(int row)
+    {
+        const QPoint at = pointOfLine(lineOf(row));
+        QTest::mouseMove(probe.tableBox(), at);
+        QTest::mouseClick(probe.tableBox(), Qt::LeftButton, {}, at);
+    }
+
+    // Colour on the tree canvas in the middle of a path.
+    QColor pathColour(int path)
+    {
+        const SimpleTree::ElementRecord& r = probe.tree().Record(path);
+        return probe.treeBox()->canvas().Pixel((r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2);
+    }
+
+    RecordingSound sound;
+    RecordingHighScores highScores;
+    TFormMain window;
+    FormMainProbe probe;
+    std::vector<int> pauses;
+};

@@ -1,0 +1,422 @@
+// The main window played like a player does: clicks on the falcon, the tree and the table, moves
+// of the mouse, menu commands, the clock driven tick by tick, in a copy of the game folder.
+#include "FormMainFixture.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor blue(0, 0, 255);
+
+// Column 1: six colours on paths 11..16; rows 11 and 15 hold the same answer, row 16 the same
+// text with another picture. Column 2: shuffled in two columns of eleven. Column 3: sorted.
+// Column 4 is empty.
+std::string testKnowledgeBase()
+{
+    KbFileBuilder file(4, 16);
+    file.name(1, "Farbe").name(2, "Zeichen<1>").name(3, "Zahl").name(4, "Leer");
+    const char* colours[] = {"Rot", "Blau", "Gelb", "Weiss", "Rot", "Rot<astro:1>"};
+    for (int i = 0; i < 6; ++i)
+        file.cell(1, 11 + i, colours[i]);
+    for (int row = 1; row <= 5; ++row)
+        file.cell(2, row, "Z" + std::to_string(row) + "<astro:" + std::to_string(row) + ">");
+    for (int row = 20; row <= 23; ++row)
+        file.cell(3, row, "N" + std::to_string(row));
+    return file.text();
+}
+
+struct Played {
+    GameFolder folder;
+    std::unique_ptr<Window> w;
+
+    explicit Played(const std::string& knowledgeBase = testKnowledgeBase(), const std::string& options = {})
+    {
+        folder.write("Daten/Kabb.odb", knowledgeBase);
+        if (!options.empty())
+            folder.write("Daten/options.cfg", options);
+        w = std::make_unique<Window>();
+    }
+    FormMainProbe& probe() { return w->probe; }
+};
+
+// A row whose cell in the current column differs from the asked one.
+int wrongRowFor(FormMainProbe& p)
+{
+    for (int row = 1; row <= 32; ++row) {
+        const std::string cell = p.db().GetCell(p.curCol(), row);
+        if (cell != KabbDBase::NoValue && cell != p.db().GetCell(p.curCol(), p.curRow()))
+            return row;
+    }
+    return 0;
+}
+
+TEST(MainWindow, StartsWithTheIntroAndTheHeader)
+{
+    Played g;
+    FormMainProbe& p = g.probe();
+    EXPECT_FALSE(p.paintBusy());
+    EXPECT_TRUE(p.introRunning());
+    EXPECT_EQ(p.wanted()[0], "Bestimme Pfad");
+    EXPECT_EQ(p.wanted()[1], "Level: leicht");
+    EXPECT_EQ(p.columnItem(1)->text(), QStringLiteral("Farbe"));
+    EXPECT_EQ(p.columnItem(2)->text(), QStringLiteral("Zeichen"));
+    EXPECT_EQ(p.columnItem(5)->text(), QStringLiteral("5"));
+    EXPECT_FALSE(p.columnItem(17)->isVisible());
+    EXPECT_EQ(g.w->sound.played.front(), "sounds/start2");
+
+    p.introTick();
+    EXPECT_TRUE(p.introRunning());
+    EXPECT_FALSE(p.game().IsRunning());
+}
+
+TEST(MainWindow, EasyTreeGamePlayedToTheEnd)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    EXPECT_FALSE(p.introRunning());
+    EXPECT_EQ(p.questionsBar()->maximum(), 5);
+    EXPECT_EQ(p.questionsBar()->value(), 5);
+    EXPECT_EQ(w.highScores.category, (std::array<int, 3>{0, 0, 0}));
+
+    std::set<int> asked;
+    int rightAnswers = 0;
+    for (int question = 0; question < 6; ++question) {
+        ASSERT_TRUE(p.game().IsRunning());
+        const int row = p.curRow();
+        asked.insert(row);
+        EXPECT_EQ(p.wanted()[0], "W\xE4hle Pfad f\xFCr Farbe:");
+        EXPECT_EQ(p.wanted()[1], p.db().GetCellText(1, row));
+        const bool answerRight = question < 4;
+        // Row 11's answer "Rot" is also row 15's: clicking 15 is right too.
+        const int chosen = answerRight ? (row == 11 ? 15 : row) : wrongRowFor(p);
+        w.clickTree(chosen);
+        rightAnswers += answerRight ? 1 : 0;
+        EXPECT_EQ(p.game().GetPoints(), rightAnswers);
+        EXPECT_EQ(p.result()[0], "Gew\xE4hlt:");
+        EXPECT_EQ(p.tree().Record(chosen).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
+        EXPECT_EQ(w.pathColour(chosen), answerRight ? red : black);
+        EXPECT_EQ(p.questionsBar()->value(), std::max(4 - question, 0));
+    }
+    EXPECT_EQ(asked, (std::set<int>{11, 12, 13, 14, 15, 16}));
+    EXPECT_FALSE(p.game().IsRunning());
+    EXPECT_EQ(w.highScores.results.back(), (std::pair<int, int>{4, p.game().SecondsLeft}));
+    EXPECT_EQ(w.highScores.showings, 1);
+    EXPECT_EQ(std::count(w.pauses.begin(), w.pauses.end(), 200), 6);
+    const auto& played = w.sound.played;
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/hit"), 4);
+    EXPECT_TRUE(played.back() == "sounds/end" || played.back() == "sounds/exit");
+}
+
+TEST(MainWindow, SameTextWithAnotherPictureIsAnotherAnswer)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.clickFalcon();
+    while (p.game().IsRunning() && p.curRow() != 11 && p.curRow() != 16)
+        w.clickTree(p.curRow());
+    ASSERT_TRUE(p.game().IsRunning());
+    const int points = p.game().GetPoints();
+    w.clickTree(p.curRow() == 11 ? 16 : 11);
+    EXPECT_EQ(p.game().GetPoints(), points);
+}
+
+TEST(MainWindow, EasyTableGamePlayedToTheEnd)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    w.probe.columnItem(2)->trigger();
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    EXPECT_EQ(p.tableLayout(), 1);
+    for (int question = 0; question < 5; ++question) {
+        const int row = p.curRow();
+        EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedAsked);
+        if (question % 2 == 0) {
+            w.answerInTable(row);
+            EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedRight);
+        } else {
+            const int other = wrongRowFor(p);
+            const int otherBefore = p.tree().Record(other).State;
+            w.answerInTable(other);
+            EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedWrong);
+            // A wrong choice leaves its own element as it was, unless it is asked next.
+            if (p.curRow() != other) {
+                EXPECT_EQ(p.tree().Record(other).State, otherBefore);
+            }
+        }
+    }
+    EXPECT_FALSE(p.game().IsRunning());
+    EXPECT_EQ(w.highScores.results.back().first, 3);
+    EXPECT_EQ(w.highScores.showings, 1);
+    EXPECT_EQ(std::count(w.pauses.begin(), w.pauses.end(), 300), 5);
+}
+
+TEST(MainWindow, RefusedClicksKeepTheQuestion)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.clickTree(13);
+    EXPECT_EQ(p.result()[1], "Spiel l\xE4uft nicht. Bitte auf den Falken clicken!");
+    EXPECT_EQ(w.sound.played.back(), "sounds/system");
+
+    w.clickFalcon();
+    const int row = p.curRow();
+    struct Case {
+        QPoint at;
+        const char* caption;
+    };
+    const Case cases[] = {{{5, 480}, "Kein Pfad getroffen."}, {{140, 80}, "Auswahl mehrdeutig."}};
+    for (const Case& c : cases) {
+        w.clickTree(c.at);
+        EXPECT_EQ(p.result()[0], c.caption);
+        EXPECT_EQ(p.result()[1], "Noch einmal versuchen!");
+        EXPECT_EQ(p.curRow(), row);
+        EXPECT_EQ(p.game().QuestionIndex, 1);
+        EXPECT_EQ(w.sound.played.back(), "sounds/system");
+    }
+    // Without the blocking, the overlap answers with the lower-numbered element.
+    w.trigger(QStringLiteral("Blockiere Mehrdeutigkeit"));
+    EXPECT_FALSE(p.tree().BlockAmbiguity);
+    w.clickTree(QPoint(140, 80));
+    EXPECT_EQ(p.result()[1], p.db().GetCellText(1, 13) == KabbDBase::NoValue ? "" : p.db().GetCellText(1, 13));
+}
+
+TEST(MainWindow, TableClicksWithoutAGameGoToTheQuestionBox)
+{
+    Played g;
+    Window& w = *g.w;
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    QTest::mouseClick(w.probe.tableBox(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(w.probe.wanted()[1], "Spiel l\xE4uft nicht. Bitte auf den Falken clicken!");
+}
+
+TEST(MainWindow, TutorialCountsSecondsAndPreviewsWithoutPoints)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Lernmodus"));
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    EXPECT_EQ(w.highScores.showings, 0);
+    EXPECT_FALSE(p.timeBar()->isVisible());
+    p.tick();
+    p.tick();
+    EXPECT_EQ(p.points(), 2);
+
+    w.moveOverTree(w.pointOf(12));
+    EXPECT_EQ(p.hoverItem(), 12);
+    EXPECT_EQ(p.result()[1], "Blau ");
+    EXPECT_EQ(p.tree().Record(12).State, SimpleTree::Unmarked);
+    EXPECT_EQ(w.pathColour(12), blue);
+    w.moveOverTree(QPoint(5, 480));
+    EXPECT_EQ(p.result()[1], "");
+    EXPECT_EQ(w.pathColour(12), white);
+
+    w.clickTree(p.curRow());
+    EXPECT_EQ(p.game().GetPoints(), 0);
+}
+
+TEST(MainWindow, HardLevelFlashesWithoutMarks)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("schwer (156 Fragen)"));
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    const int column = p.curCol();
+    const int row = p.curRow();
+    const int wrong = wrongRowFor(p);
+    ASSERT_NE(wrong, 0);
+    w.clickTree(wrong);
+    EXPECT_EQ(p.tree().Record(wrong).State, SimpleTree::Unmarked);
+    EXPECT_EQ(p.tree().Record(row).State, SimpleTree::Unmarked);
+    EXPECT_EQ(w.pauses, (std::vector<int>{60, 200}));
+    (void)column;
+}
+
+TEST(MainWindow, TimeUpAfterTheBudgetEndsTheGame)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("zu wenig"));
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    EXPECT_TRUE(p.timeBar()->isVisible());
+    EXPECT_EQ(p.timeBar()->maximum(), 64);
+    w.clickTree(p.curRow());
+    for (int tick = 1; tick <= 64; ++tick)
+        p.tick();
+    EXPECT_TRUE(p.game().IsRunning());
+    EXPECT_EQ(p.game().SecondsLeft, 0);
+    p.tick();
+    EXPECT_FALSE(p.game().IsRunning());
+    EXPECT_EQ(p.wanted()[0], "Time:");
+    EXPECT_EQ(p.wanted()[1], "Zeit ist um!");
+    EXPECT_EQ(w.highScores.results.back(), (std::pair<int, int>{1, 0}));
+    EXPECT_EQ(w.highScores.showings, 1);
+    EXPECT_FALSE(p.clock()->isActive());
+}
+
+TEST(MainWindow, TimeUpWhileTheHighScoresAreOpenOnlyFillsThemIn)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("zu wenig"));
+    w.clickFalcon();
+    w.trigger(QStringLiteral("HighScores"));
+    EXPECT_EQ(w.highScores.showings, 1);
+    EXPECT_TRUE(p.game().IsRunning());
+    w.highScores.shown = true;
+    for (int tick = 0; tick <= 64; ++tick)
+        p.tick();
+    EXPECT_FALSE(p.game().IsRunning());
+    EXPECT_EQ(w.highScores.showings, 1);
+    EXPECT_EQ(w.highScores.results.back(), (std::pair<int, int>{0, 0}));
+}
+
+TEST(MainWindow, AnEmptyColumnStartsNoGame)
+{
+    Played g;
+    Window& w = *g.w;
+    w.probe.columnItem(4)->trigger();
+    w.clickFalcon();
+    EXPECT_FALSE(w.probe.game().IsRunning());
+    EXPECT_EQ(w.probe.wanted()[1], "Diese Spalte hat keine Fragen.");
+    w.clickTree(13);
+    EXPECT_EQ(w.probe.result()[1], "Spiel l\xE4uft nicht. Bitte auf den Falken clicken!");
+}
+
+TEST(MainWindow, WithoutAKnowledgeBaseTheWindowStillRuns)
+{
+    GameFolder folder;
+    folder.remove("Daten/Kabb.odb");
+    Window w;
+    EXPECT_EQ(w.probe.debugList()->item(0)->text(), QStringLiteral("Kann kabb.odb nicht lesen"));
+    EXPECT_EQ(w.probe.columnItem(1)->text(), QStringLiteral("1"));
+    w.clickFalcon();
+    EXPECT_FALSE(w.probe.game().IsRunning());
+}
+
+TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    w.trigger(QStringLiteral("genug Zeit"));
+    w.trigger(QStringLiteral("mittel    (93 Fragen)"));
+    p.columnItem(3)->trigger();
+    EXPECT_TRUE(p.action(QStringLiteral("Pfad-->Eigenschaft"))->isChecked());
+    EXPECT_FALSE(p.action(QStringLiteral("Eigenschaft-->Pfad"))->isChecked());
+    EXPECT_TRUE(p.action(QStringLiteral("genug Zeit"))->isChecked());
+    EXPECT_TRUE(p.action(QStringLiteral("mittel    (93 Fragen)"))->isChecked());
+    EXPECT_TRUE(p.columnItem(3)->isChecked());
+    EXPECT_EQ(p.wanted()[0], "Bestimme Eigenschaft");
+    EXPECT_EQ(p.wanted()[1], "Level: mittel");
+
+    w.trigger(QStringLiteral("Gesamten Sound aus"));
+    w.trigger(QStringLiteral("Sound: richtige Antwort"));
+    EXPECT_FALSE(p.action(QStringLiteral("Sound: Sytem "))->isChecked());
+    EXPECT_TRUE(p.action(QStringLiteral("Sound: richtige Antwort"))->isChecked());
+    EXPECT_FALSE(p.action(QStringLiteral("Sound: falsche Antwort "))->isChecked());
+
+    w.trigger(QStringLiteral("Hervorhebung unter Maus"));
+    EXPECT_FALSE(p.action(QStringLiteral("Letzter hervorgehobener Pfad"))->isEnabled());
+    w.trigger(QStringLiteral("Schattierung der Ausgabebox"));
+    w.trigger(QStringLiteral("Blockiere Mehrdeutigkeit"));
+
+    Options saved("Daten/options.cfg");
+    EXPECT_EQ(saved.GameType, 1);
+    EXPECT_EQ(saved.Time, 1);
+    EXPECT_EQ(saved.Level, 1);
+    EXPECT_EQ(saved.StartCol, 3);
+    EXPECT_EQ(saved.SoundBits, 2);
+    EXPECT_FALSE(saved.Highlight);
+    EXPECT_TRUE(saved.Shade);
+    EXPECT_FALSE(saved.DBlock);
+}
+
+TEST(MainWindow, SettingsSurviveARestartAndBeendenSavesOnce)
+{
+    Played g;
+    g.w->trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    g.w->trigger(QStringLiteral("zu wenig"));
+    g.w->trigger(QStringLiteral("Lernmodus"));
+    g.w->trigger(QStringLiteral("Letzter hervorgehobener Pfad"));
+    g.w->trigger(QStringLiteral("Beenden"));
+    const std::string afterExit = g.folder.read("Daten/options.cfg");
+    // A later shutdown (the window's destruction) must not write again.
+    g.folder.write("Daten/options.cfg", afterExit + "# marker\n");
+    EXPECT_EQ(g.w->highScores.destroyed, 1);
+    g.w.reset();
+    EXPECT_EQ(g.folder.read("Daten/options.cfg"), afterExit + "# marker\n");
+
+    Window again;
+    FormMainProbe& p = again.probe;
+    EXPECT_EQ(p.game().GetGameType(), 1);
+    EXPECT_EQ(p.game().TimeMode, 2);
+    EXPECT_EQ(p.game().GetLevel(), -1);
+    EXPECT_TRUE(p.lastPathOn());
+    EXPECT_TRUE(p.action(QStringLiteral("Lernmodus"))->isChecked());
+    EXPECT_TRUE(p.action(QStringLiteral("zu wenig"))->isChecked());
+}
+
+TEST(MainWindow, SettingsOutsideTheirRangesFallBackToDefaults)
+{
+    Played g(testKnowledgeBase(), "level               7\n"
+                                  "gametype            5\n"
+                                  "time                9\n"
+                                  "startcol            19\n"
+                                  "winstate            1\n");
+    FormMainProbe& p = g.probe();
+    EXPECT_EQ(p.game().GetLevel(), 0);
+    EXPECT_EQ(p.game().GetGameType(), 0);
+    EXPECT_EQ(p.game().TimeMode, 0);
+    EXPECT_EQ(p.game().GetStartColumn(), 1);
+    EXPECT_FALSE(g.w->window.isMinimized());
+}
+
+TEST(MainWindow, ResizeKeepsTheCartouchesAndRedrawsThePanels)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    const int slotBefore = p.slotWanted();
+    w.window.resize(w.window.width() + 120, w.window.height() + 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.tableBox()->width() == 313 + 120; }));
+    QCoreApplication::processEvents();
+    EXPECT_NE(p.slotWanted(), TFormMain::None);
+    (void)slotBefore;
+    EXPECT_EQ(p.wanted()[1], "Level: leicht");
+    // The cartouche's own pixels are on the question box again.
+    const QImage& cartouche = p.cartoucheR();
+    int matching = 0;
+    int opaque = 0;
+    for (int y = 0; y < cartouche.height(); y += 3) {
+        for (int x = 0; x < cartouche.width(); x += 3) {
+            if (qAlpha(cartouche.pixel(x, y)) < 255)
+                continue;
+            ++opaque;
+            matching += p.wantedBox()->canvas().Pixel(x, y).rgb() == QColor(cartouche.pixel(x, y)).rgb() ? 1 : 0;
+        }
+    }
+    ASSERT_GT(opaque, 20);
+    EXPECT_GT(matching, opaque * 9 / 10);
+}
+
+} // namespace
