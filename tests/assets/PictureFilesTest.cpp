@@ -1,0 +1,439 @@
+// The generated pictures, read from the staged game folder the way the game reads them: single
+// pictures clear by their bottom-left colour, image lists masked by their folder's blank picture.
+#include "ImageList.h"
+#include "Picture.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString GameDir = QStringLiteral(QUILLMERE_GAME_DIR);
+
+std::string gamePath(const QString& relative)
+{
+    return (GameDir + QLatin1Char('/') + relative).toStdString();
+}
+
+QString numbered(const QString& prefix, int number)
+{
+    return prefix + QStringLiteral("%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+struct ListFolder {
+    QString folder;
+    QStringList prefixes;  // the first is filled with the blank picture
+    int count;             // numbered files per prefix
+    QSize size;
+    int listCount;         // images in the filled list, blank included
+    bool opaque;           // pictures cover their whole area (the colour plates)
+};
+
+const std::vector<ListFolder>& listFolders()
+{
+    static const std::vector<ListFolder> folders = {
+        {"Buchstaben", {""}, 27, {50, 50}, 28, false},
+        {"Symbol", {""}, 34, {50, 50}, 35, false},
+        {"hebWord", {"hebr"}, 32, {120, 40}, 33, false},
+        {"himmelAssia", {"Assia"}, 32, {120, 40}, 33, true},
+        {"Sephs", {"True", "False", "High", "Virgin"}, 10, {41, 41}, 41, false},
+    };
+    return folders;
+}
+
+struct SinglePicture {
+    QString file;
+    QSize size;
+    std::vector<QPoint> clearPoints;  // must show the background: where text or bars go
+};
+
+const std::vector<SinglePicture>& singlePictures()
+{
+    static const std::vector<SinglePicture> pictures = {
+        {"Bauteile/cursor.bmp", {10, 12}, {}},
+        // The boxes' text starts at x 40, y 10; pictures at 30, 17.
+        {"Bauteile/KartuscheL.bmp", {330, 80}, {{40, 12}, {165, 40}, {30, 66}, {300, 40}}},
+        {"Bauteile/KartuscheR.bmp", {330, 80}, {{40, 12}, {165, 40}, {30, 66}, {300, 40}}},
+        {"Bauteile/falke5.bmp", {84, 104}, {}},
+        // The progress bar lies 4 pixels in, 9 x 413.
+        {"Bauteile/balken.bmp", {20, 420}, {{4, 4}, {12, 210}, {8, 416}}},
+    };
+    return pictures;
+}
+
+QString introName(int frame)
+{
+    return QStringLiteral("Intro/rotFalke%1.bmp").arg(frame, 5, 10, QLatin1Char('0'));
+}
+
+// Every file the game reads, with its size.
+std::vector<std::pair<QString, QSize>> allPictureFiles()
+{
+    std::vector<std::pair<QString, QSize>> files;
+    for (const ListFolder& list : listFolders()) {
+        files.emplace_back(list.folder + "/blank.bmp", list.size);
+        for (const QString& prefix : list.prefixes)
+            for (int n = 1; n <= list.count; ++n)
+                files.emplace_back(list.folder + "/" + numbered(prefix, n), list.size);
+    }
+    for (const SinglePicture& picture : singlePictures())
+        files.emplace_back(picture.file, picture.size);
+    for (int frame = 0; frame < 39; ++frame)
+        files.emplace_back(introName(frame), QSize(170, 190));
+    return files;
+}
+
+QImage loaded(const QString& relative, bool transparent)
+{
+    const PictureResult result = loadPicture(gamePath(relative), transparent);
+    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
+    return result.Image;
+}
+
+double distance(QRgb a, QRgb b)
+{
+    return std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b));
+}
+
+// A glyph drawn with smoothing straight onto the key colour leaves edge pixels that are mostly
+// key colour: they survive the mask and show as a coloured fringe. Every pixel that is not the
+// key must be well away from it.
+void expectNoFringe(const QImage& raw, QRgb key, const QString& what)
+{
+    int fringe = 0;
+    for (int y = 0; y < raw.height(); ++y)
+        for (int x = 0; x < raw.width(); ++x) {
+            const QRgb pixel = raw.pixel(x, y);
+            if ((pixel & RGB_MASK) != (key & RGB_MASK) && distance(pixel, key) < 100.0)
+                ++fringe;
+        }
+    EXPECT_EQ(fringe, 0) << what.toStdString() << ": pixels close to the key colour";
+}
+
+struct Coverage {
+    int clear = 0;
+    int visible = 0;
+};
+
+Coverage coverage(const QImage& image)
+{
+    Coverage result;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            (qAlpha(image.pixel(x, y)) == 0 ? result.clear : result.visible)++;
+    return result;
+}
+
+ImageList fillList(const ListFolder& list)
+{
+    ImageList images;
+    for (int prefix = 0; prefix < list.prefixes.size(); ++prefix) {
+        const QString error =
+            fillImageList(images, list.count, gamePath(list.folder + "/"), list.prefixes.at(prefix).toStdString(),
+                          list.size.height(), list.size.width(), prefix == 0);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    return images;
+}
+
+TEST(PictureFiles, EveryPictureExistsWithItsNameAndSize)
+{
+    for (const auto& [file, size] : allPictureFiles()) {
+        SCOPED_TRACE(file.toStdString());
+        const QString path = QString::fromStdString(gamePath(file));
+        ASSERT_TRUE(QFile::exists(path));
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), QByteArray("bmp"));
+        EXPECT_EQ(reader.size(), size);
+        EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
+    }
+    QImageReader background(QString::fromStdString(gamePath("Bauteile/Hintergrund.jpg")));
+    EXPECT_EQ(background.format(), QByteArray("jpeg"));
+    // It is stretched over the client area of 782 x 596; smaller would blur it.
+    EXPECT_GE(background.size().width(), 782);
+    EXPECT_GE(background.size().height(), 596);
+}
+
+TEST(PictureFiles, ImageListsAreMaskedByTheirBlankPicture)
+{
+    for (const ListFolder& list : listFolders()) {
+        SCOPED_TRACE(list.folder.toStdString());
+        const ImageList images = fillList(list);
+        ASSERT_EQ(images.Count(), list.listCount);
+        EXPECT_EQ(coverage(images.Image(0)).visible, 0) << "the blank picture must be all clear";
+
+        const QRgb key = loaded(list.folder + "/blank.bmp", false).pixel(0, 0);
+        int index = 1;
+        for (const QString& prefix : list.prefixes) {
+            for (int n = 1; n <= list.count; ++n, ++index) {
+                const QString file = list.folder + "/" + numbered(prefix, n);
+                SCOPED_TRACE(file.toStdString());
+                const Coverage seen = coverage(images.Image(index));
+                EXPECT_GT(seen.visible, 0);
+                if (list.opaque)
+                    EXPECT_EQ(seen.clear, 0) << "a colour plate must not have holes";
+                else
+                    EXPECT_GT(seen.clear, 0) << "the background must show round the figure";
+                expectNoFringe(loaded(file, false), key, file);
+            }
+        }
+    }
+}
+
+TEST(PictureFiles, PicturesOfAListDifferFromEachOther)
+{
+    // A font without the character would draw the same empty box for all of them.
+    for (const ListFolder& list : listFolders()) {
+        SCOPED_TRACE(list.folder.toStdString());
+        const ImageList images = fillList(list);
+        for (int a = 1; a < images.Count(); ++a)
+            for (int b = a + 1; b < images.Count(); ++b)
+                EXPECT_NE(images.Image(a), images.Image(b)) << "indices " << a << " and " << b;
+    }
+}
+
+struct MeanColour {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double luma() const { return 0.299 * red + 0.587 * green + 0.114 * blue; }
+};
+
+// The mean colour of the visible pixels whose distance from centre lies in [inner, outer).
+MeanColour meanColour(const QImage& image, QPointF centre, double inner, double outer)
+{
+    MeanColour mean;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const double reach = std::hypot(x - centre.x(), y - centre.y());
+            if (qAlpha(pixel) == 0 || reach < inner || reach >= outer)
+                continue;
+            mean.red += qRed(pixel);
+            mean.green += qGreen(pixel);
+            mean.blue += qBlue(pixel);
+            ++count;
+        }
+    if (count > 0) {
+        mean.red /= count;
+        mean.green /= count;
+        mean.blue /= count;
+    }
+    return mean;
+}
+
+MeanColour meanVisibleColour(const QImage& image)
+{
+    return meanColour(image, QPointF(0, 0), 0.0, 1e9);
+}
+
+TEST(PictureFiles, SpheresShowTheirStateByColourAndFillTheirSquare)
+{
+    struct Look {
+        QString prefix;
+        int firstIndex;  // in the filled sphere list
+        std::function<bool(const MeanColour&)> fits;
+        const char* wanted;
+    };
+    const std::vector<Look> looks = {
+        {"True", 1, [](const MeanColour& c) { return c.red > c.green + 60 && c.red > c.blue + 60; }, "red"},
+        {"False", 11, [](const MeanColour& c) { return c.luma() < 90; }, "dark"},
+        {"High", 21, [](const MeanColour& c) { return c.blue > c.red + 60 && c.blue > c.green + 30; }, "blue"},
+        {"Virgin", 31, [](const MeanColour& c) { return c.luma() > 170; }, "white"},
+    };
+    const ImageList spheres = fillList(listFolders().back());
+    ASSERT_EQ(spheres.Count(), 41);
+    for (const Look& look : looks) {
+        for (int sphere = 1; sphere <= 10; ++sphere) {
+            SCOPED_TRACE((look.prefix + QString::number(sphere)).toStdString());
+            const QImage& image = spheres.Image(look.firstIndex + sphere - 1);
+            // The ball's body: outside the number, inside the rim.
+            const MeanColour body = meanColour(image, QPointF(20, 20), 14.0, 17.0);
+            EXPECT_TRUE(look.fits(body)) << "should look " << look.wanted << ", is " << body.red << ","
+                                         << body.green << "," << body.blue;
+            // The disc is centred on pixel 20 (drawn at the centre minus 20) and reaches near the
+            // square's edges, but not its corners.
+            for (const QPoint edge : {QPoint(20, 2), QPoint(2, 20), QPoint(38, 20), QPoint(20, 38)})
+                EXPECT_GT(qAlpha(image.pixel(edge)), 0) << edge.x() << "," << edge.y();
+            for (const QPoint corner : {QPoint(0, 0), QPoint(40, 0), QPoint(0, 40), QPoint(40, 40)})
+                EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        }
+    }
+}
+
+TEST(PictureFiles, TransparentPicturesAreClearByTheirBottomLeftColour)
+{
+    std::vector<SinglePicture> pictures = singlePictures();
+    for (int frame = 0; frame < 39; ++frame)
+        pictures.push_back({introName(frame), {170, 190}, {{0, 0}, {169, 0}}});
+    for (const SinglePicture& picture : pictures) {
+        SCOPED_TRACE(picture.file.toStdString());
+        const QImage raw = loaded(picture.file, false);
+        const QRgb key = raw.pixel(0, raw.height() - 1);
+        const QImage shown = loaded(picture.file, true);
+        const Coverage seen = coverage(shown);
+        // The key colour is the ground round the figure, not a stray pixel in a corner.
+        EXPECT_GT(seen.clear, raw.width() * raw.height() / 10);
+        EXPECT_GT(seen.visible, raw.width() * raw.height() / 100);
+        for (const QPoint point : picture.clearPoints)
+            EXPECT_EQ(qAlpha(shown.pixel(point)), 0) << point.x() << "," << point.y();
+        expectNoFringe(raw, key, picture.file);
+    }
+}
+
+// Leftmost and rightmost visible columns of a picture, and the mean brightness of its visible
+// pixels.
+struct Silhouette {
+    int left = -1;
+    int right = -1;
+    double luma = 0;
+    int width() const { return right - left + 1; }
+};
+
+Silhouette silhouette(const QImage& image)
+{
+    Silhouette result;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                if (result.left < 0)
+                    result.left = x;
+                result.right = x;
+            }
+    result.luma = meanVisibleColour(image).luma();
+    return result;
+}
+
+// Shared visible pixels of two pictures of one size over the pixels visible in either (1 when
+// the outlines coincide).
+double outlineOverlap(const QImage& a, const QImage& b)
+{
+    int both = 0;
+    int either = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inA = qAlpha(a.pixel(x, y)) != 0;
+            const bool inB = qAlpha(b.pixel(x, y)) != 0;
+            both += inA && inB ? 1 : 0;
+            either += inA || inB ? 1 : 0;
+        }
+    return either == 0 ? 0.0 : static_cast<double>(both) / either;
+}
+
+TEST(PictureFiles, IntroFalconTurnsOnceAboutItsUprightAxis)
+{
+    std::vector<Silhouette> frames;
+    for (int frame = 0; frame < 39; ++frame)
+        frames.push_back(silhouette(loaded(introName(frame), true)));
+
+    // Frame n shows the angle 360 n / 39: facing us at 0, edge-on near 90 (frame 10) and 270
+    // (frame 29), the back near 180 (frames 19, 20), and nearly round again at 38.
+    for (const int edgeOn : {10, 29})
+        EXPECT_LT(frames[edgeOn].width() * 4, frames[0].width()) << "frame " << edgeOn;
+    for (const int back : {19, 20}) {
+        EXPECT_GT(frames[back].width() * 10, frames[0].width() * 8) << "frame " << back;
+        EXPECT_LT(frames[back].luma, frames[0].luma * 0.8) << "the back is seen in shadow";
+    }
+    EXPECT_GT(frames[38].width() * 10, frames[0].width() * 9);
+
+    // The turn is smooth: the width changes a little from frame to frame.
+    for (int frame = 1; frame < 39; ++frame)
+        EXPECT_LT(std::abs(frames[frame].width() - frames[frame - 1].width()), 30) << "frame " << frame;
+
+    // The back half is seen mirrored about the axis in the frame's middle: the back view's
+    // outline matches the front view's mirror image, not the front view itself.
+    const QImage front = loaded(introName(0), true);
+    const QImage back = loaded(introName(19), true);
+    const double mirrored = outlineOverlap(back, front.mirrored(true, false));
+    EXPECT_GT(mirrored, 0.85);
+    EXPECT_GT(mirrored, outlineOverlap(back, front) + 0.1);
+}
+
+TEST(PictureFiles, BackgroundIsDarkEnoughForYellowText)
+{
+    const QImage background = loaded("Bauteile/Hintergrund.jpg", false);
+    ASSERT_FALSE(background.isNull());
+    // Yellow text has a luma of about 226; over any 8 x 8 patch the background stays far below.
+    constexpr int Patch = 8;
+    double brightest = 0;
+    for (int top = 0; top + Patch <= background.height(); top += Patch)
+        for (int left = 0; left + Patch <= background.width(); left += Patch) {
+            double sum = 0;
+            for (int y = top; y < top + Patch; ++y)
+                for (int x = left; x < left + Patch; ++x)
+                    sum += qGray(background.pixel(x, y));
+            brightest = std::max(brightest, sum / (Patch * Patch));
+        }
+    EXPECT_LT(brightest, 70.0);
+}
+
+// Every file below dir, by path relative to it, with its bytes.
+std::map<QString, QByteArray> filesBelow(const QString& dir)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files[QDir(dir).relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+}
+
+std::map<QString, QByteArray> runGenerator(const QTemporaryDir& dir)
+{
+    QProcess generator;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    generator.setProcessEnvironment(environment);
+    generator.start(QStringLiteral(QUILLMERE_ASSETS_EXE),
+                    {dir.filePath(QStringLiteral("game")), dir.filePath(QStringLiteral("dialogs"))});
+    EXPECT_TRUE(generator.waitForFinished(120000));
+    EXPECT_EQ(generator.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    return filesBelow(dir.path());
+}
+
+TEST(PictureFiles, TwoRunsWriteTheSameBytes)
+{
+    const QTemporaryDir first;
+    const QTemporaryDir second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    const std::map<QString, QByteArray> one = runGenerator(first);
+    const std::map<QString, QByteArray> two = runGenerator(second);
+
+    for (const auto& picture : allPictureFiles())
+        EXPECT_EQ(one.count("game/" + picture.first), 1u) << picture.first.toStdString() << " not written";
+    ASSERT_EQ(one.size(), two.size());
+    for (const auto& [name, bytes] : one) {
+        const auto other = two.find(name);
+        ASSERT_NE(other, two.end()) << name.toStdString() << " only in the first run";
+        EXPECT_TRUE(bytes == other->second) << name.toStdString() << " differs between runs";
+    }
+
+    // The dialogs' pictures come with the second folder.
+    const std::vector<std::pair<QString, QSize>> dialogPictures = {
+        {"dialogs/HighScore.png", {801, 561}}, {"dialogs/Help.png", {200, 429}}, {"dialogs/About.png", {300, 200}}};
+    for (const auto& [name, size] : dialogPictures) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(one.count(name), 1u);
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(one.at(name), "PNG"));
+        EXPECT_EQ(image.size(), size);
+    }
+}
+
+} // namespace
