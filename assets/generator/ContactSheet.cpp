@@ -188,7 +188,7 @@ QImage makeSheet(const Sheet& sheet, bool allFrames)
     for (int row = 0; row < rows.size(); ++row) {
         yellowText(canvas, tableX + 25, 24 + row * 16, 12, rows.at(row));
         if (row == 2)
-            canvas.Draw(tableX + 25 - 10, 24 + row * 16 + 3, cursor);
+            canvas.Draw(tableX - 10, 24 + row * 16 - 4, cursor);
     }
     label(canvas, tableX, 128, QStringLiteral("Wörter und Farbtafeln im Antwortfeld"));
     canvas.Draw(tableX - 12, 144, sheet.single("Bauteile/KartuscheL.bmp", true));

@@ -26,14 +26,17 @@ const QColor Dark(40, 22, 8);
 
 QImage cursorPicture()
 {
-    // 10 x 12, pointing right; the left column's lowest pixel stays the key colour.
-    QImage image = clearCanvas(10, 12);
+    // 30 x 20, the arrow in the right half. The table draws the picture 10 pixels left of a
+    // column and 4 above the line's top, and the first column starts at the box's edge, so
+    // only the right 20 pixels are sure to show: the arrow sits there, its tip level with the
+    // middle of the line, clear of the text that starts 25 pixels into the column.
+    QImage image = clearCanvas(30, 20);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         QPolygonF arrow;
-        arrow << QPointF(1.0, 1.0) << QPointF(9.6, 6.0) << QPointF(1.0, 11.0);
-        QLinearGradient yellow(QPointF(0, 1), QPointF(0, 11));
+        arrow << QPointF(12.0, 5.0) << QPointF(23.0, 11.5) << QPointF(12.0, 18.0);
+        QLinearGradient yellow(QPointF(0, 5), QPointF(0, 18));
         yellow.setColorAt(0.0, QColor(255, 246, 150));
         yellow.setColorAt(1.0, QColor(240, 196, 20));
         painter.setPen(QPen(QColor(70, 44, 0), 0.9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

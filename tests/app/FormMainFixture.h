@@ -115,6 +115,9 @@ public:
         copyTree(QStringLiteral(QUILLMERE_GAME_DIR), dir_.path());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
+        // Whatever was played in the staged folder: every test starts from the defaults.
+        remove("Daten/options.cfg");
+        remove("Daten/hscore.hsl");
     }
     ~GameFolder() { QDir::setCurrent(previous_); }
 

@@ -61,7 +61,7 @@ struct SinglePicture {
 const std::vector<SinglePicture>& singlePictures()
 {
     static const std::vector<SinglePicture> pictures = {
-        {"Bauteile/cursor.bmp", {10, 12}, {}},
+        {"Bauteile/cursor.bmp", {30, 20}, {}},
         // The boxes' text starts at x 40, y 10; pictures at 30, 17.
         {"Bauteile/KartuscheL.bmp", {330, 80}, {{40, 12}, {165, 40}, {30, 66}, {300, 40}}},
         {"Bauteile/KartuscheR.bmp", {330, 80}, {{40, 12}, {165, 40}, {30, 66}, {300, 40}}},
