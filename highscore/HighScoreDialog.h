@@ -1,5 +1,5 @@
 // What the main window needs of the high-score dialog: prepare a category, enter a result,
-// show it modally. The dialog itself lives in highscore/; tests record the calls.
+// show it modally. TFHighScore is the real dialog; tests record the calls.
 #pragma once
 
 class HighScoreDialog {
