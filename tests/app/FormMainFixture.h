@@ -71,6 +71,7 @@ public:
     bool shadeOn() const { return w.ShadeOn; }
 
     void tick() { w.Timer1Timer(); }
+    void redrawTable() { w.DrawPropertyTable(); }
     void introTick() { w.TimerIntroTimer(); }
 
     QAction* action(const QString& caption)
