@@ -72,6 +72,10 @@ public:
 
     void tick() { w.Timer1Timer(); }
     void redrawTable() { w.DrawPropertyTable(); }
+    int introRounds() const { return w.IntroRounds; }
+    int introFrameIndex() const { return w.IntroFrameIndex; }
+    int slotIntro() const { return w.SlotIntro; }
+    int slotTable() const { return w.SlotTable; }
     void introTick() { w.TimerIntroTimer(); }
 
     QAction* action(const QString& caption)
