@@ -76,6 +76,7 @@ public:
     int introFrameIndex() const { return w.IntroFrameIndex; }
     int slotIntro() const { return w.SlotIntro; }
     int slotTable() const { return w.SlotTable; }
+    int slotCursor() const { return w.SlotCursor; }
     void introTick() { w.TimerIntroTimer(); }
 
     QAction* action(const QString& caption)

@@ -419,4 +419,58 @@ TEST(MainWindow, ResizeKeepsTheCartouchesAndRedrawsThePanels)
     EXPECT_GT(matching, opaque * 9 / 10);
 }
 
+TEST(MainWindow, LastLitPathStaysLitUntilAnotherIsLit)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Letzter hervorgehobener Pfad"));
+    w.clickFalcon();
+    w.moveOverTree(w.pointOf(13));
+    EXPECT_EQ(w.pathColour(13), blue);
+    w.moveOverTree(QPoint(5, 480));
+    EXPECT_EQ(w.pathColour(13), blue);
+    EXPECT_EQ(p.hoverItem(), 13);
+    w.moveOverTree(w.pointOf(14));
+    EXPECT_EQ(w.pathColour(13), white);
+    EXPECT_EQ(w.pathColour(14), blue);
+    // A click anywhere answers with the element lit last.
+    const int row = p.curRow();
+    w.clickTree(QPoint(5, 480));
+    EXPECT_EQ(p.result()[0], "Gew\xE4hlt:");
+    EXPECT_EQ(p.tree().Record(14).State, p.db().GetCell(1, 14) == p.db().GetCell(1, row)
+                                             ? SimpleTree::MarkedRight
+                                             : SimpleTree::MarkedWrong);
+}
+
+TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    p.columnItem(3)->trigger();
+    w.clickFalcon();
+    ASSERT_EQ(p.tableLayout(), 0);
+    struct Case {
+        int y;
+        int line;
+    };
+    // One column of 32 lines in 470 pixels: lines start every 14 or 15 pixels.
+    for (const Case& c : {Case{0, 1}, Case{14, 1}, Case{15, 2}, Case{44, 3}, Case{45, 4}}) {
+        QTest::mouseMove(p.tableBox(), QPoint(40, c.y));
+        EXPECT_EQ(p.hoverItem(), c.line) << c.y;
+    }
+    QTest::mouseMove(p.tableBox(), QPoint(40, 15));
+    ASSERT_NE(p.slotCursor(), TFormMain::None);
+    const TranspDraw::Slot& cursor = p.compositor().Slots[static_cast<std::size_t>(p.slotCursor())];
+    EXPECT_EQ(cursor.X, -10);
+    EXPECT_EQ(cursor.Y, 10);
+    // Column 3 lists four rows: line 5 and below are no answers.
+    QTest::mouseMove(p.tableBox(), QPoint(40, 80));
+    EXPECT_EQ(p.hoverItem(), 0);
+    QTest::mouseClick(p.tableBox(), Qt::LeftButton, {}, QPoint(40, 80));
+    EXPECT_EQ(p.game().QuestionIndex, 1);
+}
+
 } // namespace
