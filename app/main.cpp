@@ -5,11 +5,13 @@
 #include "SoundBackend.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Moravel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmere.png")));
 
     SilentSoundBackend sound;
     RecordedHighScoreDialog highScores;
