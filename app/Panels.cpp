@@ -6,6 +6,7 @@
 #include "Conversions.h"
 #include "Game.h"
 #include "KabbDBase.h"
+#include "PictureMarkup.h"
 #include "PaintBox.h"
 #include "SimpleTree.h"
 #include "TranspDraw.h"
@@ -17,29 +18,6 @@
 namespace {
 
 const std::string& NoValue = KabbDBase::NoValue;
-
-// The tag and the numbers of a picture request such as "astro:3+7": the tag ends at the first
-// ":" or "+", each number follows one of them. A part that is no number gives -9999.
-struct PictureRequest {
-    std::string tag;
-    std::vector<int> numbers;
-};
-
-PictureRequest splitMarkup(const std::string& markup)
-{
-    PictureRequest request;
-    const std::size_t first = markup.find_first_of(":+");
-    request.tag = markup.substr(0, first);
-    for (std::size_t start = first; start != std::string::npos;) {
-        const std::size_t next = markup.find_first_of(":+", start + 1);
-        request.numbers.push_back(StrToIntDef(markup.substr(start + 1, next - start - 1), TFormMain::None));
-        start = next;
-    }
-    // The boxes keep room for five pictures; more would run past their edge.
-    if (request.numbers.size() > 5)
-        request.numbers.resize(5);
-    return request;
-}
 
 bool slotMissing(const TranspDraw& compositor, int slot)
 {
@@ -119,10 +97,10 @@ void TFormMain::DrawTextPanel(int slot, const std::string& caption, const std::s
         }
     }
     if (markup.size() > 2) {
-        const PictureRequest request = splitMarkup(markup);
-        if (const ImageList* list = imageListForTag(request.tag)) {
-            for (std::size_t k = 0; k < request.numbers.size(); ++k)
-                list->Draw(work, 30 + 70 * static_cast<int>(k), 17, request.numbers[k]);
+        const PictureMarkup request = SplitPictureMarkup(markup);
+        if (const ImageList* list = imageListForTag(request.Tag)) {
+            for (std::size_t k = 0; k < request.Numbers.size(); ++k)
+                list->Draw(work, 30 + 70 * static_cast<int>(k), 17, request.Numbers[k]);
         }
     }
     pTranspDraw->Flush();
@@ -225,10 +203,10 @@ void TFormMain::DrawPropertyTable()
             work.TextOut(x, y, text);
         }
         if (markup.size() > 2) {
-            const PictureRequest request = splitMarkup(markup);
-            const ImageList* list = imageListForTag(request.tag);
-            for (std::size_t k = 0; list && k < request.numbers.size(); ++k) {
-                if (request.numbers[k] == None)
+            const PictureMarkup request = SplitPictureMarkup(markup);
+            const ImageList* list = imageListForTag(request.Tag);
+            for (std::size_t k = 0; list && k < request.Numbers.size(); ++k) {
+                if (request.Numbers[k] == None)
                     continue;
                 int x = 25 + 45 * static_cast<int>(k);
                 int y = lineTop - 10;
@@ -238,7 +216,7 @@ void TFormMain::DrawPropertyTable()
                         x += w / columns;
                     }
                 }
-                list->Draw(work, x, y, request.numbers[k]);
+                list->Draw(work, x, y, request.Numbers[k]);
             }
         }
     }

@@ -1,0 +1,17 @@
+#include "PictureMarkup.h"
+
+#include "Conversions.h"
+
+PictureMarkup SplitPictureMarkup(const std::string& markup, std::size_t maxNumbers)
+{
+    PictureMarkup request;
+    const std::size_t first = markup.find_first_of(":+");
+    request.Tag = markup.substr(0, first);
+    for (std::size_t start = first; start != std::string::npos && request.Numbers.size() < maxNumbers;) {
+        const std::size_t next = markup.find_first_of(":+", start + 1);
+        const std::size_t length = next == std::string::npos ? std::string::npos : next - start - 1;
+        request.Numbers.push_back(StrToIntDef(markup.substr(start + 1, length), -9999));
+        start = next;
+    }
+    return request;
+}

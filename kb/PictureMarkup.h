@@ -1,0 +1,16 @@
+// The picture request of a cell's markup, such as "astro:3+7": a tag naming the image list and
+// the pictures' numbers, each introduced by ":" or "+".
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PictureMarkup {
+    std::string Tag;
+    // A part that is no number is -9999, which no image list holds.
+    std::vector<int> Numbers;
+};
+
+// The tag ends at the first ":" or "+"; each number runs to the next one or to the end. At most
+// maxNumbers numbers are kept (the boxes have room for five pictures).
+PictureMarkup SplitPictureMarkup(const std::string& markup, std::size_t maxNumbers = 5);
