@@ -168,8 +168,10 @@ QImage highScorePicture()
         calm.setColorAt(0.0, QColor(60, 50, 110, 70));
         calm.setColorAt(1.0, QColor(60, 50, 110, 0));
         painter.fillRect(image.rect(), calm);
-        painter.fillRect(QRectF(40, 40, Width - 80, Height - 80), QColor(8, 6, 20, 90));
-        paintBorder(painter, QRectF(14, 14, Width - 28, Height - 28), 24.0);
+        painter.fillRect(QRectF(16, 16, Width - 32, Height - 32), QColor(8, 6, 20, 90));
+        // A narrow band right at the edge: the dialog's third column of scores and its
+        // "Schließen" button stand close to the right and bottom edges.
+        paintBorder(painter, QRectF(4, 4, Width - 8, Height - 8), 12.0);
     }
     return image;
 }
