@@ -1,8 +1,10 @@
 // Quillmere: a trainer for the correspondences of the Tree of Life. The program reads and writes
 // its files relative to the working directory (the game folder).
 #include "FormMain.h"
-#include "PendingDialogs.h"
-#include "SoundBackend.h"
+#include "QtSoundBackend.h"
+#include "TFHighScore.h"
+#include "TForm2.h"
+#include "TFormAbout.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,9 +15,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Moravel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmere.png")));
 
-    SilentSoundBackend sound;
-    RecordedHighScoreDialog highScores;
-    TFormMain window(sound, {&highScores, nullptr, nullptr});
+    QtSoundBackend sound;
+    // The forms in the order the game creates them: the main window, then the dialogs (the
+    // documentation reads the help file, the high scores read their file, once each).
+    TFormAbout about;
+    TForm2 help;
+    TFHighScore highScores;
+    TFormMain window(sound, {&highScores, &about, &help});
     window.show();
     return QApplication::exec();
 }

@@ -8,7 +8,7 @@
 #include "KbFileBuilder.h"
 #include "Options.h"
 #include "PaintBox.h"
-#include "PendingDialogs.h"
+#include "HighScoreDialog.h"
 #include "PictureBox.h"
 #include "SimpleTree.h"
 #include "Sound.h"
