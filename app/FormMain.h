@@ -19,6 +19,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ public:
 
     // The pauses after an answer; tests replace them so that nothing waits.
     void setPause(PauseFunction pause);
+    // Where a picture that cannot be loaded is reported (an error box by default).
+    using ErrorReport = std::function<void(const QString& message)>;
+    void setErrorReport(ErrorReport report) { errorReport_ = std::move(report); }
 
     // The game clock and the intro timer, for tests that drive time directly.
     QTimer* gameClock() const { return Timer1; }
@@ -270,5 +274,6 @@ private:
     Dialogs dialogs_;
     std::unique_ptr<ListBoxLines> debugLines_;
     PauseFunction pause_;
+    ErrorReport errorReport_;
     bool paintQueued_ = false;
 };

@@ -12,7 +12,10 @@
 
 void TFormMain::showLoadError(const QString& message)
 {
-    QMessageBox::critical(this, QStringLiteral("Quillmere"), message);
+    if (errorReport_)
+        errorReport_(message);
+    else
+        QMessageBox::critical(this, QStringLiteral("Quillmere"), message);
 }
 
 bool TFormMain::loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent)

@@ -2,6 +2,7 @@
 // its files relative to the working directory (the game folder).
 #include "FormMain.h"
 #include "QtSoundBackend.h"
+#include "SessionEnd.h"
 #include "TFHighScore.h"
 #include "TForm2.h"
 #include "TFormAbout.h"
@@ -23,5 +24,6 @@ int main(int argc, char* argv[])
     TFHighScore highScores;
     TFormMain window(sound, {&highScores, &about, &help});
     window.show();
+    closeOnSessionEnd(&window);
     return QApplication::exec();
 }

@@ -163,6 +163,7 @@ public:
         , probe(window)
     {
         window.setPause([this](int ms) { pauses.push_back(ms); });
+        window.setErrorReport([this](const QString& message) { errors.push_back(message); });
         window.show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return probe.firstPaintDone(); }));
         probe.introTimer()->stop();
@@ -232,4 +233,5 @@ public:
     TFormMain window;
     FormMainProbe probe;
     std::vector<int> pauses;
+    std::vector<QString> errors;
 };
