@@ -79,4 +79,19 @@ TEST(SessionEnd, TerminationSavesTheSettings)
     }
 }
 
+TEST(SessionEnd, ClosingTheWindowSavesOnce)
+{
+    GameFolder folder;
+    auto w = std::make_unique<Window>();
+    w->trigger(QStringLiteral("zu wenig"));
+    folder.write("Daten/options.cfg", "marker\n");
+    w->window.close();
+    EXPECT_NE(folder.read("Daten/options.cfg").find("time                2\n"), std::string::npos);
+    EXPECT_EQ(w->highScores.destroyed, 1);
+    // The window's destruction does not save a second time.
+    folder.write("Daten/options.cfg", "marker\n");
+    w.reset();
+    EXPECT_EQ(folder.read("Daten/options.cfg"), "marker\n");
+}
+
 } // namespace
