@@ -16,10 +16,6 @@ namespace pictures {
 
 namespace {
 
-const QColor GoldLight(250, 214, 122);
-const QColor Gold(214, 162, 62);
-const QColor Bronze(140, 88, 34);
-const QColor Dark(40, 22, 8);
 
 void paintNight(QPainter& painter, const QRectF& area, std::uint32_t seed, int stars)
 {

@@ -13,6 +13,12 @@
 
 namespace pictures {
 
+// The gold and bronze of the frames and ornaments.
+inline const QColor GoldLight(250, 214, 122);
+inline const QColor Gold(214, 162, 62);
+inline const QColor Bronze(140, 88, 34);
+inline const QColor Dark(40, 22, 8);
+
 // The key colour of every picture folder and of the transparent single pictures. Nothing the
 // generator draws is allowed to end up exactly this colour (keyed() sees to that).
 inline constexpr QRgb KeyColour = 0xFFFF00FF;

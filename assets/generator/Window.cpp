@@ -15,15 +15,6 @@
 
 namespace pictures {
 
-namespace {
-
-const QColor GoldLight(250, 214, 122);
-const QColor Gold(214, 162, 62);
-const QColor Bronze(140, 88, 34);
-const QColor Dark(40, 22, 8);
-
-} // namespace
-
 QImage cursorPicture()
 {
     // 30 x 20, the arrow in the right half. The table draws the picture 10 pixels left of a
