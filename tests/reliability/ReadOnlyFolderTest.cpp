@@ -1,0 +1,161 @@
+// The game folder's "Daten" read-only, as on a write-protected installation: the game starts
+// with the files it finds, every save reports failure without touching them, the settings and
+// results of the session stay in memory, and they are saved once the folder can be written.
+//
+// Permission bits stop no one running as root, so the folder is made read-only in three ways:
+// by the file system (the immutable attribute), by a read-only mount, and by touching the files
+// as an ordinary user without write permission. A way the machine does not allow is skipped with
+// the reason, never passed.
+#include "ReadOnlyFolder.h"
+#include "SavedFiles.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace reliability;
+
+namespace {
+
+class ReadOnlyDaten : public testing::TestWithParam<ReadOnlyMethod> {};
+
+std::string methodName(const testing::TestParamInfo<ReadOnlyMethod>& info)
+{
+    return shortName(info.param);
+}
+
+// True when the file could be opened for writing in place (it is not changed).
+bool writableInPlace(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
+} // namespace
+
+TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
+{
+    TempDir dir;
+    const std::string daten = dir.path("Daten");
+    std::filesystem::create_directory(daten);
+    const std::string optionsPath = daten + "/options.cfg";
+    const std::string scoresPath = daten + "/hscore.hsl";
+    const std::string oldOptions = optionsText(playerLayout(), firstSettings());
+    const std::string oldScores = imageOf(firstTable());
+    writeBytes(optionsPath, oldOptions);
+    writeBytes(scoresPath, oldScores);
+    const std::vector<std::string> files{"hscore.hsl", "options.cfg"};
+
+    ReadOnlyFolder readOnly(GetParam(), daten);
+    if (!readOnly.active())
+        GTEST_SKIP() << describe(GetParam()) << " is not possible here: " << readOnly.failure();
+    std::printf("[ method   ] Daten made read-only by %s\n", describe(GetParam()));
+    std::fflush(stdout);
+    RecordProperty("method", describe(GetParam()));
+    if (GetParam() != ReadOnlyMethod::ReadOnlyBindMount) {
+        // Only the folder is protected: the files could still be overwritten in place, which a
+        // save must never do, since a failure halfway would leave a cut file.
+        EXPECT_TRUE(writableInPlace(optionsPath));
+        EXPECT_TRUE(writableInPlace(scoresPath));
+    }
+
+    Options options(optionsPath);
+    EXPECT_EQ(settingsOf(options), settingsReadFrom(playerLayout(), firstSettings()));
+    EXPECT_EQ(options.Load(), 0);
+    apply(secondSettings(), options);
+    EXPECT_EQ(options.Save(), -1);
+    EXPECT_EQ(options.Save(), -1);
+    EXPECT_EQ(settingsOf(options), secondSettings()) << "the session's settings were lost";
+    EXPECT_EQ(readBytes(optionsPath), oldOptions);
+    {
+        const Options reader(optionsPath);
+        EXPECT_EQ(settingsOf(reader), settingsReadFrom(playerLayout(), firstSettings()));
+    }
+
+    handleHighScore scores(scoresPath);
+    EXPECT_TRUE(scores.Entries == firstTable());
+    ASSERT_EQ(scores.FindRank(9500, 0, 1, 1), 1);
+    scores.Insert(1, 0, 1, 1);
+    scores.At(1, 0, 1, 1).Name = nameField("Schreibgeschuetzt");
+    const Table played = scores.Entries;
+    EXPECT_EQ(scores.Save(), -1);
+    EXPECT_EQ(scores.Save(), -1);
+    EXPECT_TRUE(scores.Entries == played) << "the session's result was lost";
+    EXPECT_EQ(readBytes(scoresPath), oldScores);
+    {
+        const handleHighScore reader(scoresPath);
+        EXPECT_TRUE(reader.Entries == firstTable());
+    }
+    EXPECT_EQ(namesIn(daten), files);
+
+    // The folder can be written again: the next saves bring out what the session kept.
+    ASSERT_TRUE(readOnly.release()) << "the folder could not be made writable again";
+    EXPECT_EQ(options.Save(), 1);
+    EXPECT_EQ(readBytes(optionsPath), optionsText(playerLayout(), secondSettings()));
+    EXPECT_EQ(scores.Save(), 1);
+    EXPECT_EQ(readBytes(scoresPath), imageOf(played));
+    EXPECT_EQ(namesIn(daten), files);
+    const Options optionsReader(optionsPath);
+    EXPECT_EQ(settingsOf(optionsReader), settingsReadFrom(playerLayout(), secondSettings()));
+    const handleHighScore scoresReader(scoresPath);
+    EXPECT_TRUE(scoresReader.Entries == played);
+}
+
+// A first start from a read-only folder without files: defaults, no file appears, and the
+// session is kept in memory all the same.
+TEST_P(ReadOnlyDaten, FirstStartWithoutFilesCreatesNothing)
+{
+    TempDir dir;
+    const std::string daten = dir.path("Daten");
+    std::filesystem::create_directory(daten);
+
+    ReadOnlyFolder readOnly(GetParam(), daten);
+    if (!readOnly.active())
+        GTEST_SKIP() << describe(GetParam()) << " is not possible here: " << readOnly.failure();
+
+    Options options(daten + "/options.cfg");
+    EXPECT_EQ(settingsOf(options), Settings{});
+    apply(secondSettings(), options);
+    EXPECT_EQ(options.Save(), -1);
+    EXPECT_EQ(settingsOf(options), secondSettings());
+
+    handleHighScore scores(daten + "/hscore.hsl");
+    ASSERT_EQ(scores.FindRank(120, 2, 0, 1), 1);
+    scores.Insert(1, 2, 0, 1);
+    scores.At(1, 2, 0, 1).Name = nameField("Erster");
+    const Table played = scores.Entries;
+    EXPECT_EQ(scores.Save(), -1);
+    EXPECT_TRUE(scores.Entries == played);
+    EXPECT_TRUE(namesIn(daten).empty());
+
+    ASSERT_TRUE(readOnly.release());
+    EXPECT_EQ(options.Save(), 1);
+    EXPECT_EQ(scores.Save(), 1);
+    const Options optionsReader(daten + "/options.cfg");
+    // A start without a file saves every key; only the debug switch never comes back by itself.
+    Settings expected = secondSettings();
+    expected.Debug = false;
+    EXPECT_EQ(settingsOf(optionsReader), expected);
+    const handleHighScore scoresReader(daten + "/hscore.hsl");
+    for (const Slot& s : allSlots()) {
+        // The empty table's names come back as 20-character fields.
+        Entry expectedEntry = at(played, s);
+        expectedEntry.Name = padded(expectedEntry.Name);
+        EXPECT_EQ(at(scoresReader.Entries, s), expectedEntry) << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ReadOnlyDaten,
+    testing::Values(ReadOnlyMethod::ImmutableFolder, ReadOnlyMethod::ReadOnlyBindMount, ReadOnlyMethod::OrdinaryUser),
+    methodName);

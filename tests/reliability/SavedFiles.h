@@ -1,0 +1,373 @@
+// The two files the game saves, built byte for byte from what they hold, independently of the
+// code that writes them, plus what the tests need to look at a folder after a save went wrong.
+#pragma once
+
+#include "Options.h"
+#include "handleHighScore.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Readable failures: names may hold blanks and zero bytes.
+inline void PrintTo(const handleHighScore::Entry& entry, std::ostream* os)
+{
+    *os << "{";
+    for (const char c : entry.Name) {
+        if (c >= ' ' && c <= '~')
+            *os << c;
+        else
+            *os << "\\x" << "0123456789abcdef"[(c >> 4) & 0xf] << "0123456789abcdef"[c & 0xf];
+    }
+    *os << ", " << entry.Score << "}";
+}
+
+namespace reliability {
+
+// ---------------------------------------------------------------------------------------------
+// Files and folders
+
+// The file's bytes, or nothing when it cannot be opened.
+inline std::optional<std::string> readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A new file in place of any old one (a truncated file would make ext4 push the new bytes to
+// the disk at once, which makes loops of writes slow).
+inline void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::filesystem::remove(path);
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save replaces a file through a temporary file beside it, named after the file with a dot
+// and six letters or digits. A save killed between writing that file and renaming it over the
+// old one leaves it behind; nothing else may appear.
+inline bool isSaveLeftover(const std::string& name, const std::string& fileName)
+{
+    if (name.size() != fileName.size() + 7 || name.compare(0, fileName.size(), fileName) != 0
+        || name[fileName.size()] != '.')
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(fileName.size()) + 1, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The options file
+
+// Every setting of an Options; the initialisers are the defaults of a start without a file.
+struct Settings {
+    int GameType = 0;
+    int Time = 0;
+    int Level = 0;
+    int StartCol = 1;
+    bool Highlight = true;
+    bool DBlock = true;
+    int SoundBits = 7;
+    bool Debug = false;
+    bool LastPath = false;
+    bool Shade = false;
+    int WinState = 0;
+
+    bool operator==(const Settings&) const = default;
+};
+
+inline void PrintTo(const Settings& s, std::ostream* os)
+{
+    *os << "{GameType " << s.GameType << ", Time " << s.Time << ", Level " << s.Level << ", StartCol "
+        << s.StartCol << ", Highlight " << s.Highlight << ", DBlock " << s.DBlock << ", SoundBits "
+        << s.SoundBits << ", Debug " << s.Debug << ", LastPath " << s.LastPath << ", Shade " << s.Shade
+        << ", WinState " << s.WinState << "}";
+}
+
+inline Settings settingsOf(const Options& o)
+{
+    return {o.GameType, o.Time, o.Level, o.StartCol, o.Highlight, o.DBlock, o.SoundBits, o.Debug,
+        o.LastPath, o.Shade, o.WinState};
+}
+
+inline void apply(const Settings& s, Options& o)
+{
+    o.GameType = s.GameType;
+    o.Time = s.Time;
+    o.Level = s.Level;
+    o.StartCol = s.StartCol;
+    o.Highlight = s.Highlight;
+    o.DBlock = s.DBlock;
+    o.SoundBits = s.SoundBits;
+    o.Debug = s.Debug;
+    o.LastPath = s.LastPath;
+    o.Shade = s.Shade;
+    o.WinState = s.WinState;
+}
+
+// A key of the options file and the setting behind it; the debug switch is written but never read.
+struct KeyField {
+    const char* key;
+    int Settings::*number;
+    bool Settings::*flag;
+    bool read;
+};
+
+inline const std::array<KeyField, 11>& keyFields()
+{
+    static const std::array<KeyField, 11> fields{{
+        {"level", &Settings::Level, nullptr, true},
+        {"gametype", &Settings::GameType, nullptr, true},
+        {"sound", &Settings::SoundBits, nullptr, true},
+        {"highlight", nullptr, &Settings::Highlight, true},
+        {"dblock", nullptr, &Settings::DBlock, true},
+        {"startcol", &Settings::StartCol, nullptr, true},
+        {"time", &Settings::Time, nullptr, true},
+        {"debug", nullptr, &Settings::Debug, false},
+        {"LastPath", nullptr, &Settings::LastPath, true},
+        {"shade", nullptr, &Settings::Shade, true},
+        {"winstate", &Settings::WinState, nullptr, true},
+    }};
+    return fields;
+}
+
+inline const KeyField& keyField(const std::string& key)
+{
+    for (const KeyField& field : keyFields())
+        if (key == field.key)
+            return field;
+    throw std::invalid_argument("no setting is called " + key);
+}
+
+// A key in its blank-padded 20-character field and the value behind it, as a save writes it.
+inline std::string keyLine(const std::string& key, const std::string& value)
+{
+    std::string line = key;
+    line.resize(20, ' ');
+    return line + value;
+}
+
+inline std::string valueText(const Settings& s, const std::string& key)
+{
+    const KeyField& field = keyField(key);
+    return field.number ? std::to_string(s.*field.number) : (s.*field.flag ? "1" : "0");
+}
+
+// An options file as a player keeps it: comments (starting with '#') between the key lines,
+// every key once; in the list a key line is just its key.
+inline const std::vector<std::string>& playerLayout()
+{
+    static const std::vector<std::string> layout{
+        "# Quillmere - Einstellungen",
+        "level",
+        "gametype",
+        "sound",
+        "# Anzeige",
+        "highlight",
+        "dblock",
+        "startcol",
+        "time",
+        "# nur zum Testen",
+        "debug",
+        "LastPath",
+        "shade",
+        "winstate",
+        "# Ende",
+    };
+    return layout;
+}
+
+inline bool isComment(const std::string& layoutLine)
+{
+    return !layoutLine.empty() && layoutLine.front() == '#';
+}
+
+// One line of the file, without its line break, holding the given settings.
+inline std::string fileLine(const std::string& layoutLine, const Settings& s)
+{
+    return isComment(layoutLine) ? layoutLine : keyLine(layoutLine, valueText(s, layoutLine));
+}
+
+// The whole file a save writes for the layout's lines and the settings.
+inline std::string optionsText(const std::vector<std::string>& layout, const Settings& s)
+{
+    std::string text;
+    for (const std::string& line : layout)
+        text += fileLine(line, s) + "\n";
+    return text;
+}
+
+// What a start reads from a file holding the given key lines with the values of `file`: each
+// key takes its value, the debug switch stays off and every other setting keeps its default.
+inline Settings settingsReadFrom(const std::vector<std::string>& layout, const Settings& file)
+{
+    Settings read;
+    for (const std::string& line : layout) {
+        if (isComment(line))
+            continue;
+        const KeyField& field = keyField(line);
+        if (!field.read)
+            continue;
+        if (field.number)
+            read.*field.number = file.*field.number;
+        else
+            read.*field.flag = file.*field.flag;
+    }
+    return read;
+}
+
+// Two sets of settings that differ in every key, from the first line to the last, and differ
+// in length, so neither a cut nor a mix of their files can pass for one of them.
+inline Settings firstSettings()
+{
+    return {.GameType = 0, .Time = 0, .Level = 0, .StartCol = 1, .Highlight = true, .DBlock = true,
+        .SoundBits = 7, .Debug = false, .LastPath = false, .Shade = false, .WinState = 0};
+}
+
+inline Settings secondSettings()
+{
+    return {.GameType = 1, .Time = 2, .Level = 2, .StartCol = 17, .Highlight = false, .DBlock = false,
+        .SoundBits = 3, .Debug = true, .LastPath = true, .Shade = true, .WinState = -1};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The high-score file
+
+using Entry = handleHighScore::Entry;
+using Table = handleHighScore::Table;
+
+constexpr std::size_t RecordSize = 24;
+constexpr std::size_t RecordCount = 162;
+constexpr std::size_t HighScoreFileSize = RecordCount * RecordSize;
+
+inline const Entry EmptyEntry{"----", 0};
+
+struct Slot {
+    int place;
+    int timeMode;
+    int level;
+    int gameType;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Slot& s)
+{
+    return os << "place " << s.place << ", time mode " << s.timeMode << ", level " << s.level
+              << ", game type " << s.gameType;
+}
+
+// Every entry of the table, in file order.
+inline std::vector<Slot> allSlots()
+{
+    std::vector<Slot> slots;
+    for (int gameType = 0; gameType < 2; ++gameType)
+        for (int level = 0; level < 3; ++level)
+            for (int timeMode = 0; timeMode < 3; ++timeMode)
+                for (int place = 1; place <= 9; ++place)
+                    slots.push_back({place, timeMode, level, gameType});
+    return slots;
+}
+
+// Where the entry lies in the file, written out here on its own.
+inline std::size_t recordOf(const Slot& s)
+{
+    return static_cast<std::size_t>(81 * s.gameType + 27 * s.level + 9 * s.timeMode + s.place - 1);
+}
+
+inline Entry& at(Table& table, const Slot& s)
+{
+    return table.at(static_cast<std::size_t>(s.place - 1))
+        .at(static_cast<std::size_t>(s.timeMode))
+        .at(static_cast<std::size_t>(s.level))
+        .at(static_cast<std::size_t>(s.gameType));
+}
+
+inline const Entry& at(const Table& table, const Slot& s)
+{
+    return table.at(static_cast<std::size_t>(s.place - 1))
+        .at(static_cast<std::size_t>(s.timeMode))
+        .at(static_cast<std::size_t>(s.level))
+        .at(static_cast<std::size_t>(s.gameType));
+}
+
+inline std::string padded(std::string text, std::size_t width = 20)
+{
+    text.resize(width, ' ');
+    return text;
+}
+
+// The name as the file holds it: up to 19 characters and blanks to 20, so it reads back as is.
+inline std::string nameField(const std::string& text)
+{
+    if (text.size() > 19)
+        throw std::invalid_argument("a saved name keeps at most 19 characters");
+    return padded(text);
+}
+
+inline std::string scoreField(int score)
+{
+    if (score < 0 || score > 9999)
+        throw std::invalid_argument("only scores of 0..9999 are written as four digits here");
+    const std::string digits = std::to_string(score);
+    return std::string(4 - digits.size(), '0') + digits;
+}
+
+// The bytes of the high-score file for a table whose names are 20-character fields and whose
+// scores lie in 0..9999.
+inline std::string imageOf(const Table& table)
+{
+    std::string image(HighScoreFileSize, '?');
+    for (const Slot& s : allSlots()) {
+        const Entry& entry = at(table, s);
+        if (entry.Name.size() != 20)
+            throw std::invalid_argument("names here are 20-character fields");
+        image.replace(recordOf(s) * RecordSize, RecordSize, entry.Name + scoreField(entry.Score));
+    }
+    return image;
+}
+
+// A full table whose every entry names the player and the record, with scores that differ
+// between the two players at every record.
+inline Table tableOf(const std::string& player, int firstScore, int step)
+{
+    Table table;
+    for (const Slot& s : allSlots()) {
+        const int k = static_cast<int>(recordOf(s));
+        at(table, s) = {nameField(player + " " + std::to_string(k)), firstScore + step * k};
+    }
+    return table;
+}
+
+inline Table firstTable()
+{
+    return tableOf("Anna", 9000, -7);
+}
+
+inline Table secondTable()
+{
+    return tableOf("Bertram", 10, 3);
+}
+
+} // namespace reliability
