@@ -132,7 +132,9 @@ int Options::Save()
     for (const std::vector<std::string>* part : {&Lines, &ExtraLines}) {
         for (const std::string& line : *part) {
             data += line;
-            data += '\n';
+            // Reading takes one carriage return before a line feed as part of the break, so a
+            // line that ends in one needs another to come back unchanged.
+            data += line.ends_with('\r') ? "\r\n" : "\n";
         }
     }
     return writeFileAtomically(path_, data) ? 1 : -1;

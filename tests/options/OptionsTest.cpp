@@ -447,10 +447,18 @@ TEST(OptionsTest, BinaryGarbageWithoutKeysIsKept)
         }
         garbage += "\x01 tail";
 
-        // What a save leaves: each line up to its line feed, one CR before the feed removed.
-        std::string expected = garbage.substr(0, garbage.rfind('\n') + 1);
-        for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
-            expected.erase(at, 1);
+        // What a save leaves: each line up to its line feed, one CR before the feed removed,
+        // and a line that still ends in a CR written with one more, so it reads back the same.
+        std::string expected;
+        const std::string whole = garbage.substr(0, garbage.rfind('\n') + 1);
+        for (std::size_t start = 0; start < whole.size();) {
+            const std::size_t feed = whole.find('\n', start);
+            std::string line = whole.substr(start, feed - start);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            expected += line + (!line.empty() && line.back() == '\r' ? "\r\n" : "\n");
+            start = feed + 1;
+        }
 
         TempDir dir;
         Options options(dir.write("options.cfg", garbage));
