@@ -31,6 +31,7 @@ class PaintBox;
 class PictureBox;
 class QAction;
 class QActionGroup;
+class QDialog;
 class QFrame;
 class QListWidget;
 class QMenu;
@@ -64,8 +65,8 @@ public:
 
     struct Dialogs {
         HighScoreDialog* HighScore = nullptr;
-        QWidget* About = nullptr;
-        QWidget* Help = nullptr;
+        QDialog* About = nullptr;
+        QDialog* Help = nullptr;
     };
 
     // Creates the owned objects and loads the knowledge base and options from the working

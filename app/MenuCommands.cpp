@@ -29,10 +29,10 @@ QAction* addToggle(QMenu* menu, const QString& caption)
     return action;
 }
 
-void showModally(QWidget* dialog)
+void showModally(QDialog* dialog)
 {
-    if (auto* modal = qobject_cast<QDialog*>(dialog))
-        modal->exec();
+    if (dialog)
+        dialog->exec();
 }
 
 } // namespace
