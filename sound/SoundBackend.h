@@ -1,5 +1,5 @@
 // The one way the game's sounds reach the audio system: play a wave file by name, in the
-// background. Tests record what was played; a silent back end serves where there is no audio.
+// background. Tests record what was played.
 #pragma once
 
 #include <string>
@@ -11,9 +11,4 @@ public:
     // case ("sounds/start2" finds sounds/Start2.wav). A new sound cuts off the one playing; with
     // noStop the new sound is dropped instead while another one still plays.
     virtual void Play(const std::string& name, bool noStop) = 0;
-};
-
-class SilentSoundBackend final : public SoundBackend {
-public:
-    void Play(const std::string&, bool) override {}
 };
