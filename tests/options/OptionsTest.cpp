@@ -1,6 +1,7 @@
 // Checks the options file: what a start reads from it and what every save leaves in it.
 #include "Options.h"
 #include "FileSizeLimit.h"
+#include "OptionsSettings.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -24,53 +25,6 @@ std::string keyLine(const std::string& key, const std::string& value)
     std::string line = key;
     line.resize(20, ' ');
     return line + value;
-}
-
-// Every setting of an Options, so one comparison also catches a setting that changed by mistake.
-// The initialisers are the defaults of a fresh start.
-struct Settings {
-    int GameType = 0;
-    int Time = 0;
-    int Level = 0;
-    int StartCol = 1;
-    bool Highlight = true;
-    bool DBlock = true;
-    int SoundBits = 7;
-    bool Debug = false;
-    bool LastPath = false;
-    bool Shade = false;
-    int WinState = 0;
-
-    bool operator==(const Settings&) const = default;
-};
-
-void PrintTo(const Settings& s, std::ostream* os)
-{
-    *os << "{GameType " << s.GameType << ", Time " << s.Time << ", Level " << s.Level << ", StartCol "
-        << s.StartCol << ", Highlight " << s.Highlight << ", DBlock " << s.DBlock << ", SoundBits "
-        << s.SoundBits << ", Debug " << s.Debug << ", LastPath " << s.LastPath << ", Shade " << s.Shade
-        << ", WinState " << s.WinState << "}";
-}
-
-Settings settingsOf(const Options& o)
-{
-    return {o.GameType, o.Time, o.Level, o.StartCol, o.Highlight, o.DBlock, o.SoundBits, o.Debug,
-        o.LastPath, o.Shade, o.WinState};
-}
-
-void apply(const Settings& s, Options& o)
-{
-    o.GameType = s.GameType;
-    o.Time = s.Time;
-    o.Level = s.Level;
-    o.StartCol = s.StartCol;
-    o.Highlight = s.Highlight;
-    o.DBlock = s.DBlock;
-    o.SoundBits = s.SoundBits;
-    o.Debug = s.Debug;
-    o.LastPath = s.LastPath;
-    o.Shade = s.Shade;
-    o.WinState = s.WinState;
 }
 
 // A file as found at start, the settings the start takes from it, and the file after one save
