@@ -7,6 +7,14 @@
 
 namespace {
 
+// Under AddressSanitizer freed memory waits in a quarantine and the allocator's own figures are
+// empty, so growth says nothing there; LeakSanitizer checks for leaks in that run instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoryMeasurable = false;
+#else
+constexpr bool MemoryMeasurable = true;
+#endif
+
 constexpr int Rounds = 4;
 // Resident memory may grow a little as caches fill; a leak of a picture or a panel per game
 // would pass this within the rounds played here.
@@ -57,8 +65,10 @@ TEST(LongPlay, EveryKindOfGameEndsWithItsResultAndMemoryStaysLevel)
               << megabytes(afterSecond.residentBytes) << ", at the end " << megabytes(atEnd.residentBytes) << "\n"
               << "heap in use MB after warm-up " << megabytes(afterWarmUp.heapInUse) << ", after round 2 "
               << megabytes(afterSecond.heapInUse) << ", at the end " << megabytes(atEnd.heapInUse) << std::endl;
-    EXPECT_LT(growth(afterWarmUp.residentBytes, atEnd.residentBytes), ResidentBound);
-    EXPECT_LT(growth(afterSecond.heapInUse, atEnd.heapInUse), HeapBound);
+    if (MemoryMeasurable) {
+        EXPECT_LT(growth(afterWarmUp.residentBytes, atEnd.residentBytes), ResidentBound);
+        EXPECT_LT(growth(afterSecond.heapInUse, atEnd.heapInUse), HeapBound);
+    }
 }
 
 } // namespace
