@@ -71,6 +71,7 @@ TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
     : soundBackend_(soundBackend)
     , dialogs_(dialogs)
     , pause_([this](int ms) { Pause(this, ms); })
+    , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen"))
 {
     setWindowTitle(QStringLiteral("Quillmere 2.00"));
     createComponents();
@@ -213,8 +214,7 @@ void TFormMain::OnPaint()
         FirstPaint = false;
         firstPaint();
     }
-    pTranspDraw->Release(SlotCursor);
-    SlotCursor = None;
+    releaseTableCursor();
     if (!PaintBusy)
         RepaintPanels();
 }
@@ -295,7 +295,10 @@ void TFormMain::shutdown()
     if (pOptions) {
         pOptions->WinState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
         IntroRunning = false;
-        pOptions->Save();
+        // The window is going: a notice could no longer be read, so a failure here goes to the log.
+        std::string whyNot;
+        if (pOptions->Save(&whyNot) < 0)
+            qWarning("%s", cp1252ToUnicode(whyNot).toLocal8Bit().constData());
     }
     pDBase.reset();
     pTree.reset();

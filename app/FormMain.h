@@ -15,6 +15,7 @@
 #include "ImageList.h"
 #include "LineList.h"
 #include "Pause.h"
+#include "SaveFailureNotice.h"
 
 #include <QMainWindow>
 
@@ -79,6 +80,8 @@ public:
     // Where a picture that cannot be loaded is reported (an error box by default).
     using ErrorReport = std::function<void(const QString& message)>;
     void setErrorReport(ErrorReport report) { errorReport_ = std::move(report); }
+    // Where the notice goes that the settings could not be saved (a message box by default).
+    void setSaveNotice(SaveFailureNotice::Show show) { optionsSaveNotice_.setShow(std::move(show)); }
 
     // The game clock and the intro timer, for tests that drive time directly.
     QTimer* gameClock() const { return Timer1; }
@@ -130,6 +133,7 @@ private:
     void ShowHeader();
     void DrawPropertyTable();
     void ShadeWorkArea();
+    void releaseTableCursor();
     void showTextBox(int& slot, std::array<std::string, 3>& remembered, const std::string& caption,
                      const std::string& text, const std::string& markup);
     const ImageList* imageListForTag(const std::string& tag) const;
@@ -262,6 +266,7 @@ private:
     int CursorWidth = 0;
     int CursorHeight = 0;
     int CursorX = 0;
+    int CursorLine = 0;  // the table line the cursor is drawn on, 0 for none
     int TableRowHeight = 0;
 
     // Intro state that lives for the whole run
@@ -276,5 +281,6 @@ private:
     std::unique_ptr<ListBoxLines> debugLines_;
     PauseFunction pause_;
     ErrorReport errorReport_;
+    SaveFailureNotice optionsSaveNotice_;
     bool paintQueued_ = false;
 };

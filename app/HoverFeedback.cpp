@@ -88,9 +88,9 @@ void TFormMain::PBWantedT1MouseMove(int x, int y)
     // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
     if (!isElement(line) || pGame->GetListRow(line) == 0)
         line = 0;
-    if (line != HoverItem && isElement(HoverItem) && SlotCursor != None)
+    if (line != CursorLine && CursorLine != 0 && SlotCursor != None)
         pTranspDraw->RestoreSlot(SlotCursor);
-    if (line != HoverItem && line != 0) {
+    if (line != CursorLine && line != 0) {
         int top = (line - 1) * h / geometry.linesPerColumn;
         CursorX = 0;
         for (int pass = 0; pass < 2; ++pass) {
@@ -107,10 +107,12 @@ void TFormMain::PBWantedT1MouseMove(int x, int y)
             pTranspDraw->SaveRegionInto(SlotCursor, &PBWantedT1->canvas(), CursorX, top, CursorWidth, CursorHeight);
         if (SlotCursor == None) {
             pTranspDraw->ReleaseAll();
+            CursorLine = 0;
             return;
         }
         PBWantedT1->canvas().Draw(CursorX, top, IMCursor);
     }
+    CursorLine = line;
     HoverItem = line;
     if (pGame->GetLevel() < 0) {
         const int path = pGame->GetListRow(line);

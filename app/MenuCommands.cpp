@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -39,13 +40,16 @@ void showModally(QDialog* dialog)
 
 void TFormMain::createMenu()
 {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     MenueNewGame = datei->addAction(QStringLiteral("Neues Spiel"));
     MenueExit = datei->addAction(QStringLiteral("Beenden"));
+    // The keys every desktop game has; the captions stay as they are.
+    MenueNewGame->setShortcut(QKeySequence(Qt::Key_F2));
+    MenueExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(MenueNewGame, &QAction::triggered, this, &TFormMain::MenueNewGameClick);
     connect(MenueExit, &QAction::triggered, this, &TFormMain::MenueExitClick);
 
-    QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
+    QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
     QMenu* gameType = spiel->addMenu(QStringLiteral("Spieltyp"));
     auto* typeGroup = new QActionGroup(gameType);
     MenueRandom = addRadio(gameType, typeGroup, QStringLiteral("Eigenschaft-->Pfad"));
@@ -82,7 +86,7 @@ void TFormMain::createMenu()
     }
     MenueColumns[16]->setVisible(false);
 
-    QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
+    QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
     MenueBlockAmbig = addToggle(optionen, QStringLiteral("Blockiere Mehrdeutigkeit"));
     MenueFlashSephonMouseMove = addToggle(optionen, QStringLiteral("Hervorhebung unter Maus"));
     MenueLastPath = addToggle(optionen, QStringLiteral("Letzter hervorgehobener Pfad"));
@@ -111,11 +115,12 @@ void TFormMain::createMenu()
     toggle(MenueSound_hit, [this] { pSound->HitOff = !pSound->HitOff; });
     toggle(MenueSound_miss, [this] { pSound->MissOff = !pSound->MissOff; });
 
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     MenueDoku = hilfe->addAction(QStringLiteral("Dokumentation"));
     MenueInfo = hilfe->addAction(QStringLiteral("Info"));
     MenueHighScores = hilfe->addAction(QStringLiteral("HighScores"));
     ShowIntri1 = hilfe->addAction(QStringLiteral("Intro"));
+    MenueDoku->setShortcut(QKeySequence(Qt::Key_F1));
     connect(MenueDoku, &QAction::triggered, this, &TFormMain::MenueDokuClick);
     connect(MenueInfo, &QAction::triggered, this, &TFormMain::MenueInfoClick);
     connect(MenueHighScores, &QAction::triggered, this, &TFormMain::MenueHighScoresClick);

@@ -24,6 +24,12 @@ bool slotMissing(const TranspDraw& compositor, int slot)
     return slot < 0 || slot > 9 || compositor.Slots[static_cast<std::size_t>(slot)].Free;
 }
 
+// How many pictures, placed every step pixels from x = first on, start inside a box this wide.
+std::size_t picturesStartingInside(int width, int first, int step)
+{
+    return width > first ? static_cast<std::size_t>((width - first - 1) / step + 1) : 0;
+}
+
 } // namespace
 
 const ImageList* TFormMain::imageListForTag(const std::string& tag) const
@@ -83,6 +89,7 @@ void TFormMain::DrawTextPanel(int slot, const std::string& caption, const std::s
 {
     if (pTranspDraw->BeginCompose(slot) != 0)
         return;
+    const int boxWidth = pTranspDraw->Slots[static_cast<std::size_t>(slot)].Width;
     Canvas& work = pTranspDraw->WorkBitmap;
     if (!text.empty()) {
         work.Font.SetSize(10);
@@ -97,7 +104,7 @@ void TFormMain::DrawTextPanel(int slot, const std::string& caption, const std::s
         }
     }
     if (markup.size() > 2) {
-        const PictureMarkup request = SplitPictureMarkup(markup);
+        const PictureMarkup request = SplitPictureMarkup(markup, picturesStartingInside(boxWidth, 30, 70));
         if (const ImageList* list = imageListForTag(request.Tag)) {
             for (std::size_t k = 0; k < request.Numbers.size(); ++k)
                 list->Draw(work, 30 + 70 * static_cast<int>(k), 17, request.Numbers[k]);
@@ -145,6 +152,8 @@ void TFormMain::DrawPropertyTable()
 {
     if (isShutDown() || pGame->GetGameType() != 1)
         return;
+    // The cursor's saved patch shows the old table; restoring it later would bring that back.
+    releaseTableCursor();
     if (ShadeOn != BackdropShaded) {
         pTranspDraw->Release(SlotTableBack);
         SlotTableBack = None;
@@ -203,7 +212,7 @@ void TFormMain::DrawPropertyTable()
             work.TextOut(x, y, text);
         }
         if (markup.size() > 2) {
-            const PictureMarkup request = SplitPictureMarkup(markup);
+            const PictureMarkup request = SplitPictureMarkup(markup, picturesStartingInside(w, 25, 45));
             const ImageList* list = imageListForTag(request.Tag);
             for (std::size_t k = 0; list && k < request.Numbers.size(); ++k) {
                 if (request.Numbers[k] == None)
@@ -221,6 +230,13 @@ void TFormMain::DrawPropertyTable()
         }
     }
     pTranspDraw->Flush();
+}
+
+void TFormMain::releaseTableCursor()
+{
+    pTranspDraw->Release(SlotCursor);
+    SlotCursor = None;
+    CursorLine = 0;
 }
 
 // A fine checkerboard ANDed over the table's backdrop: white keeps a pixel, black blackens it,

@@ -13,14 +13,14 @@
 #include <QAction>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
 
+// No signal blocker here: the radio groups learn of a new mark through the item's changed()
+// signal, and the handlers listen to triggered(), which setChecked never emits.
 void setMark(QAction* action, bool checked)
 {
-    const QSignalBlocker blocker(action);
     action->setChecked(checked);
 }
 
@@ -210,5 +210,7 @@ void TFormMain::SyncSettings()
     options.DBlock = pTree->BlockAmbiguity;
     options.LastPath = LastPathOn;
     options.Shade = ShadeOn;
-    options.Save();
+    std::string whyNot;
+    if (options.Save(&whyNot) < 0)
+        optionsSaveNotice_.report(whyNot);
 }

@@ -1,5 +1,7 @@
 #include "TFormAbout.h"
 
+#include "Canvas.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -7,11 +9,11 @@
 
 namespace {
 
-// The dialog's font at a height in pixels. "MS Sans Serif" is rarely installed outside Windows;
-// the style hint lets the font system pick a plain sans serif in its place.
+// The dialog's font at a height in pixels: the design's "MS Sans Serif" as the same face the
+// rest of the game draws with.
 QFont dialogFont(int pixelHeight, bool emphasised)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(resolveFontFamily(QStringLiteral("MS Sans Serif")));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(emphasised);

@@ -136,6 +136,7 @@ QString shownName(const std::string& name)
 TFHighScore::TFHighScore(const std::string& fileName, QWidget* parent)
     : QDialog(parent)
     , Table(std::make_unique<handleHighScore>(fileName))
+    , saveNotice_(this, QStringLiteral("Die Highscores"))
 {
     setWindowTitle(QStringLiteral("HighScores"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -306,7 +307,9 @@ void TFHighScore::Button3Click()
     Button3->setDefault(false);
     Button2->setDefault(true);
     EGiveName->setEnabled(false);
-    Table->Save();
+    std::string whyNot;
+    if (Table->Save(&whyNot) < 0)
+        saveNotice_.report(whyNot);
 }
 
 void TFHighScore::OfferName(bool offered)

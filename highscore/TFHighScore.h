@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HighScoreDialog.h"
+#include "SaveFailureNotice.h"
 #include "handleHighScore.h"
 
 #include <QDialog>
@@ -42,6 +43,9 @@ public:
     static constexpr int ClientHeight = 493;
     // The total that earns the time bonus, by level.
     static int BonusThreshold(int level);
+
+    // Where the notice goes that the table could not be saved (a message box by default).
+    void setSaveNotice(SaveFailureNotice::Show show) { saveNotice_.setShow(std::move(show)); }
 
     // The table as it stands, for a look at it; null after FormDestroy.
     const handleHighScore* table() const { return Table.get(); }
@@ -86,4 +90,5 @@ private:
     int Total = 0;
     int NewPlace = handleHighScore::NoPlace;
     std::unique_ptr<handleHighScore> Table;
+    SaveFailureNotice saveNotice_;
 };

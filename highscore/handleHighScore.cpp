@@ -115,7 +115,7 @@ void handleHighScore::Load()
                 }
 }
 
-int handleHighScore::Save() const
+int handleHighScore::Save(std::string* whyNot) const
 {
     std::string data(FileSize, ' ');
     for (int gameType = 0; gameType < GameTypes; ++gameType)
@@ -128,7 +128,12 @@ int handleHighScore::Save() const
                         static_cast<std::size_t>(RecordNumber(place, timeMode, level, gameType)) * RecordSize;
                     data.replace(offset, RecordSize, record);
                 }
-    return writeFileAtomically(FileName, data) ? 1 : -1;
+    std::string reason;
+    if (writeFileAtomically(FileName, data, &reason))
+        return 1;
+    if (whyNot)
+        *whyNot = FileName + ": " + reason;
+    return -1;
 }
 
 int handleHighScore::FindRank(int score, int timeMode, int level, int gameType)

@@ -45,8 +45,9 @@ public:
     void Load();
 
     // Writes the whole table, replacing the file in one step. 1 when written, -1 when not; a
-    // failed write leaves the old file and the table as they were.
-    int Save() const;
+    // failed write leaves the old file and the table as they were, and whyNot (when given)
+    // receives the file and the reason, such as "Daten/hscore.hsl: Keine Berechtigung".
+    int Save(std::string* whyNot = nullptr) const;
 
     // The place 1..9 that the score earns in the category, or NoPlace. A score equal to a stored
     // one ranks below it. Always remembers the score for Insert.

@@ -111,7 +111,7 @@ void Options::readSettings()
     }
 }
 
-int Options::Save()
+int Options::Save(std::string* whyNot)
 {
     for (std::string& line : Lines) {
         if (isComment(line))
@@ -137,5 +137,10 @@ int Options::Save()
             data += line.ends_with('\r') ? "\r\n" : "\n";
         }
     }
-    return writeFileAtomically(path_, data) ? 1 : -1;
+    std::string reason;
+    if (writeFileAtomically(path_, data, &reason))
+        return 1;
+    if (whyNot)
+        *whyNot = path_ + ": " + reason;
+    return -1;
 }

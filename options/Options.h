@@ -15,8 +15,10 @@ public:
     int Load();
 
     // Rewrites the key lines with the current settings and replaces the file in one step.
-    // 1 when written, -1 when not; the old file then stays whole and the new lines stay in memory.
-    int Save();
+    // 1 when written, -1 when not; the old file then stays whole and the new lines stay in memory,
+    // and whyNot (when given) receives the file and the reason, such as
+    // "Daten/options.cfg: Keine Berechtigung" (Windows-1252).
+    int Save(std::string* whyNot = nullptr);
 
     // The lines that hold settings: at most the file's first 80, without line breaks.
     std::vector<std::string> Lines;

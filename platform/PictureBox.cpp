@@ -43,7 +43,22 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    pressed_ = event->button() == Qt::LeftButton;
+    event->setAccepted(pressed_);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
         Q_EMIT clicked();
-    QWidget::mousePressEvent(event);
+}
+
+// The second press of a double-click arrives as this event alone; taking it without a press makes
+// its release no click.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    event->accept();
 }

@@ -1,5 +1,6 @@
 // A widget that shows one picture: stretched to the widget or at its own size, honouring the
-// picture's transparent pixels. A click on it is reported; a disabled box lets clicks through.
+// picture's transparent pixels. A click on it (press and release of the left button on the box) is
+// reported; a double-click counts as one click; a disabled box lets clicks through.
 #pragma once
 
 #include <QImage>
@@ -24,9 +25,12 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;
     bool stretched_ = false;
     bool autoSize_ = false;
+    bool pressed_ = false;
 };

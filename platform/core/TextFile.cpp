@@ -1,47 +1,105 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-#include <fstream>
-#include <iterator>
+#include <array>
+#include <cerrno>
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path, std::size_t maxLines)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // QFile refuses to open a folder, where a plain stream would read it as an empty file.
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return readTextLines(file, maxLines);
+}
 
+std::optional<std::vector<std::string>> readTextLines(QIODevice& device, std::size_t maxLines)
+{
     std::vector<std::string> lines;
     std::string current;
-    for (std::istreambuf_iterator<char> it(in), end; it != end && lines.size() < maxLines; ++it) {
-        const char c = *it;
-        if (c != '\n') {
-            current.push_back(c);
-            continue;
+    std::array<char, 64 * 1024> buffer;
+    while (lines.size() < maxLines) {
+        const qint64 got = device.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        for (qint64 i = 0; i < got && lines.size() < maxLines; ++i) {
+            const char c = buffer[static_cast<std::size_t>(i)];
+            if (c != '\n') {
+                current.push_back(c);
+                continue;
+            }
+            if (!current.empty() && current.back() == '\r')
+                current.pop_back();
+            lines.push_back(std::move(current));
+            current.clear();
         }
-        if (!current.empty() && current.back() == '\r')
-            current.pop_back();
-        lines.push_back(std::move(current));
-        current.clear();
     }
     return lines;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& data)
+namespace {
+
+// Why a file could not be written, as the player reads it (Windows-1252).
+std::string reasonText(int error)
 {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
-        file.cancelWriting();
-        return false;
+    switch (error) {
+    case EACCES:
+        return "Keine Berechtigung";
+    case EPERM:
+        return "Die Operation ist nicht erlaubt";
+    case EROFS:
+        return "Das Dateisystem ist nur lesbar";
+    case ENOSPC:
+        return "Kein Speicherplatz mehr auf dem Ger\xE4t";
+    case EDQUOT:
+        return "Das Speicherkontingent ist ersch\xF6pft";
+    case EFBIG:
+        return "Die Datei ist zu gro\xDF";
+    case EISDIR:
+        return "Ist ein Verzeichnis";
+    case ENOENT:
+        return "Der Ordner fehlt";
+    case ENOTDIR:
+        return "Ein Teil des Pfades ist kein Ordner";
+    case EIO:
+        return "Ein- oder Ausgabefehler";
+    default:
+        return error != 0 ? "Fehler " + std::to_string(error) : "Unbekannter Fehler";
     }
+}
+
+} // namespace
+
+bool writeFileAtomically(const std::string& path, const std::string& data, std::string* whyNot)
+{
+    // errno is taken right after the step that failed: giving up the temporary file may change it.
+    errno = 0;
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    auto fail = [&](bool cancel) {
+        int error = errno;
+        // Qt refuses a folder by its own check, which leaves no error number.
+        if (error == 0 && QFileInfo(file.fileName()).isDir())
+            error = EISDIR;
+        if (cancel)
+            file.cancelWriting();
+        if (whyNot)
+            *whyNot = reasonText(error);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(false);
+    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()))
+        return fail(true);
     // The data sits in the file's buffer until now; a full disk shows here, and commit() would
     // otherwise rename a short file over the old one.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (!file.flush())
+        return fail(true);
+    if (!file.commit())
+        return fail(false);
+    return true;
 }

@@ -77,6 +77,7 @@ public:
     int slotIntro() const { return w.SlotIntro; }
     int slotTable() const { return w.SlotTable; }
     int slotCursor() const { return w.SlotCursor; }
+    int slotTableBack() const { return w.SlotTableBack; }
     void introTick() { w.TimerIntroTimer(); }
 
     QAction* action(const QString& caption)
@@ -164,6 +165,7 @@ public:
     {
         window.setPause([this](int ms) { pauses.push_back(ms); });
         window.setErrorReport([this](const QString& message) { errors.push_back(message); });
+        window.setSaveNotice([this](const QString& message) { notices.push_back(message); });
         window.show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return probe.firstPaintDone(); }));
         probe.introTimer()->stop();
@@ -234,4 +236,5 @@ public:
     FormMainProbe probe;
     std::vector<int> pauses;
     std::vector<QString> errors;
+    std::vector<QString> notices;
 };

@@ -1,5 +1,6 @@
 // The main window played like a player does: clicks on the falcon, the tree and the table, moves
 // of the mouse, menu commands, the clock driven tick by tick, in a copy of the game folder.
+#include "FileSizeLimit.h"
 #include "FormMainFixture.h"
 
 #include <algorithm>
@@ -471,6 +472,106 @@ TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
     EXPECT_EQ(p.hoverItem(), 0);
     QTest::mouseClick(p.tableBox(), Qt::LeftButton, {}, QPoint(40, 80));
     EXPECT_EQ(p.game().QuestionIndex, 1);
+}
+
+TEST(MainWindow, ARedrawnTableGetsNoPatchOfTheOldTableBack)
+{
+    // The cursor keeps the table under it to restore when it moves on. A table drawn anew (for a
+    // new column, here after the shading was switched on) must not get that old patch back.
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    p.columnItem(2)->trigger();
+    w.clickFalcon();
+    ASSERT_EQ(p.tableLayout(), 1);
+    QTest::mouseMove(p.tableBox(), w.pointOfLine(1));
+    ASSERT_NE(p.slotCursor(), TFormMain::None);
+    const TranspDraw::Slot& saved = p.compositor().Slots[static_cast<std::size_t>(p.slotCursor())];
+    const QRect cursorArea(saved.X, saved.Y, saved.Width, saved.Height);
+
+    w.trigger(QStringLiteral("Schattierung der Ausgabebox"));
+    p.redrawTable();
+    const QImage redrawn = p.tableBox()->canvas().Image().copy(cursorArea);
+    QTest::mouseMove(p.tableBox(), w.pointOfLine(2));
+    EXPECT_EQ(p.hoverItem(), 2);
+    EXPECT_TRUE(p.tableBox()->canvas().Image().copy(cursorArea) == redrawn);
+    // The cursor is drawn on the new table all the same.
+    QTest::mouseMove(p.tableBox(), w.pointOfLine(1));
+    EXPECT_FALSE(p.tableBox()->canvas().Image().copy(cursorArea) == redrawn);
+}
+
+TEST(MainWindow, TheTableDrawsEveryPictureThatStartsInsideTheBox)
+{
+    // Seven symbols on a line of the two-column table: the box is wide enough for all of them.
+    KbFileBuilder file(1, 40);
+    file.name(1, "Bilder<1>");
+    for (int row = 11; row <= 13; ++row)
+        file.cell(1, row, "B" + std::to_string(row) + "<astro:1+2+3+4+5+6+7>");
+    Played g(file.text());
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    w.clickFalcon();
+    ASSERT_EQ(p.tableLayout(), 1);
+    ASSERT_NE(p.slotTableBack(), TFormMain::None);
+    const QImage& backdrop = p.compositor().Slots[static_cast<std::size_t>(p.slotTableBack())].Saved->Image();
+    const QImage& table = p.tableBox()->canvas().Image();
+    const int lineTop = (w.lineOf(12) - 1) * p.tableBox()->height() / 11;
+    for (int k = 0; k < 7; ++k) {
+        const QRect picture = QRect(25 + 45 * k, lineTop - 10, 40, 40).intersected(table.rect());
+        EXPECT_FALSE(table.copy(picture) == backdrop.copy(picture)) << "picture " << k + 1 << " is missing";
+    }
+}
+
+TEST(MainWindow, ADoubleClickOnTheFalconStartsOneGame)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    auto starts = [&] {
+        return std::count_if(w.sound.played.begin(), w.sound.played.end(),
+            [](const std::string& name) { return name == "sounds/Start" || name == "sounds/Start2"; });
+    };
+    w.sound.played.clear();
+    const QPoint onFalcon = p.falcon()->mapTo(&w.window, QPoint(40, 50));
+    QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {}, onFalcon);
+    EXPECT_EQ(starts(), 1);
+    EXPECT_TRUE(p.game().IsRunning());
+
+    // Pressed on the falcon but let go elsewhere: no click, no new game.
+    w.sound.played.clear();
+    QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, onFalcon);
+    QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, onFalcon + QPoint(300, 300));
+    EXPECT_EQ(starts(), 0);
+}
+
+TEST(MainWindow, SettingsThatCannotBeSavedAreToldOnceAndPlayGoesOn)
+{
+    Played g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    EXPECT_TRUE(w.notices.empty());
+    {
+        const FileSizeLimit fullDisk(0);
+        ASSERT_TRUE(fullDisk.ok());
+        w.trigger(QStringLiteral("genug Zeit"));
+        w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+        w.clickFalcon();
+    }
+    ASSERT_EQ(w.notices.size(), 1u);
+    EXPECT_EQ(w.notices[0], QStringLiteral("Die Einstellungen konnten nicht gespeichert werden "
+                                           "(Daten/options.cfg: Die Datei ist zu gro\u00DF)."));
+    EXPECT_TRUE(p.game().IsRunning());
+    EXPECT_EQ(p.game().GetGameType(), 1);
+
+    // Once the disk has room the next save brings the session's settings out, without a word.
+    w.trigger(QStringLiteral("mittel    (93 Fragen)"));
+    EXPECT_EQ(w.notices.size(), 1u);
+    const Options saved("Daten/options.cfg");
+    EXPECT_EQ(saved.Time, 1);
+    EXPECT_EQ(saved.GameType, 1);
+    EXPECT_EQ(saved.Level, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The info dialog offscreen: its fixed size, the yellow labels over the picture and the OK button.
 #include "TFormAbout.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,8 @@ TEST(TFormAbout, YellowTransparentLabels)
         const std::string name = c.label->objectName().toStdString();
         EXPECT_EQ(c.label->text(), c.caption) << name;
         EXPECT_EQ(c.label->pos(), c.at) << name;
-        EXPECT_EQ(c.label->font().family(), QStringLiteral("MS Sans Serif")) << name;
+        // The face actually drawn, not the one asked for: the game's sans face everywhere.
+        EXPECT_EQ(QFontInfo(c.label->font()).family(), QStringLiteral("Liberation Sans")) << name;
         EXPECT_EQ(c.label->font().pixelSize(), c.pixelHeight) << name;
         EXPECT_EQ(c.label->font().bold(), c.emphasised) << name;
         EXPECT_EQ(c.label->font().underline(), c.emphasised) << name;

@@ -1,6 +1,8 @@
 // The high-score dialog: the bonus rule, the columns it shows, the name entry and what "OK"
 // writes to the file, and the modal showing. Runs offscreen in a temporary game folder.
 #include "TFHighScore.h"
+#include "Cp1252.h"
+#include "FileSizeLimit.h"
 
 #include "TempDir.h"
 
@@ -356,6 +358,43 @@ TEST_F(HighScoreDialogTest, EarnedPlaceIsShownAtOnceAndOkWritesTheNameIntoTheFil
     EXPECT_FALSE(std::filesystem::exists(filePath()));
     EXPECT_EQ(dialog.table()->At(3, 2, 1, 1).Name, "J\xF6rg");
     EXPECT_EQ(dialog.table()->At(4, 2, 1, 1).Score, knownScore(3, 2, 1, 1));
+}
+
+TEST_F(HighScoreDialogTest, AResultThatCannotBeSavedIsToldAtOnceAndOnlyOnce)
+{
+    writeKnownFile();
+    TFHighScore dialog(filePath());
+    std::vector<QString> notices;
+    dialog.setSaveNotice([&](const QString& message) { notices.push_back(message); });
+    const std::string expected = "Die Highscores konnten nicht gespeichert werden (" + filePath()
+        + ": Die Datei ist zu gro\xDF).";
+    {
+        const FileSizeLimit fullDisk(0);
+        ASSERT_TRUE(fullDisk.ok());
+        for (const QString& name : {QStringLiteral("Erster"), QStringLiteral("Zweiter")}) {
+            dialog.SetCategory(1, 1, 2);
+            dialog.EnterResult(700, 100);
+            ASSERT_TRUE(nameEntryOffered(dialog));
+            dialog.EGiveName->clear();
+            typeText(dialog.EGiveName, name);
+            QTest::mouseClick(dialog.Button3, Qt::LeftButton);
+            // Said when "OK" is pressed, while the player still looks at the table.
+            ASSERT_EQ(notices.size(), 1u);
+        }
+    }
+    EXPECT_EQ(notices[0], cp1252ToUnicode(expected));
+    EXPECT_EQ(fileBytes(), knownFile());
+    // The results stay in the table; the next save that can write brings them out silently.
+    dialog.EnterResult(700, 100);
+    dialog.EGiveName->clear();
+    typeText(dialog.EGiveName, QStringLiteral("Dritter"));
+    QTest::mouseClick(dialog.Button3, Qt::LeftButton);
+    EXPECT_EQ(notices.size(), 1u);
+    const handleHighScore reread(filePath());
+    // Equal totals rank below the earlier ones.
+    EXPECT_EQ(reread.At(3, 2, 1, 1).Name.substr(0, 6), "Erster");
+    EXPECT_EQ(reread.At(4, 2, 1, 1).Name.substr(0, 7), "Zweiter");
+    EXPECT_EQ(reread.At(5, 2, 1, 1).Name.substr(0, 7), "Dritter");
 }
 
 TEST_F(HighScoreDialogTest, AfterOkEnterClosesTheModalDialog)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 namespace {
@@ -85,16 +86,20 @@ TEST(KabbDBaseQueries, ExampleFileAnswersEveryQueryOfTheTable)
         EXPECT_EQ(c.result, c.expected) << c.query;
 }
 
-TEST(KabbDBaseLoad, MissingFileLeavesAnEmptyTableAndOneDebugLine)
+TEST(KabbDBaseLoad, MissingFileOrAFolderLeavesAnEmptyTableAndOneDebugLine)
 {
     TempDir dir;
-    StringLineList debug;
-    debug.Add("stale line from before");
-    KabbDBase db(&debug, dir.path("no-such-file.odb"));
-    EXPECT_EQ(db.ColumnCount, 0);
-    EXPECT_EQ(debug.Items, std::vector<std::string>{"Kann kabb.odb nicht lesen"});
-    EXPECT_EQ(db.GetCell(1, 1), NoValue);
-    EXPECT_EQ(db.GetColumnTitle(1), NoValue);
+    // A folder of the file's name opens like a file on Linux and would read as an empty one.
+    ASSERT_TRUE(std::filesystem::create_directory(dir.path("Kabb.odb")));
+    for (const std::string name : {"no-such-file.odb", "Kabb.odb"}) {
+        StringLineList debug;
+        debug.Add("stale line from before");
+        KabbDBase db(&debug, dir.path(name));
+        EXPECT_EQ(db.ColumnCount, 0) << name;
+        EXPECT_EQ(debug.Items, std::vector<std::string>{"Kann kabb.odb nicht lesen"}) << name;
+        EXPECT_EQ(db.GetCell(1, 1), NoValue) << name;
+        EXPECT_EQ(db.GetColumnTitle(1), NoValue) << name;
+    }
 }
 
 TEST(KabbDBaseLoad, HeaderLinesFindColumnsOnlyFromPositionFive)

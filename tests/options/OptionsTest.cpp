@@ -72,6 +72,11 @@ TEST(OptionsTest, MissingFileStartsWithDefaultsAndTheTemplate)
     TempDir dir;
     const std::string path = dir.path("options.cfg");
     Options options(path);
+    // A folder of that name is no options file either.
+    ASSERT_TRUE(std::filesystem::create_directory(dir.path("folder.cfg")));
+    const Options fromFolder(dir.path("folder.cfg"));
+    EXPECT_EQ(settingsOf(fromFolder), Settings{});
+    EXPECT_EQ(fromFolder.LineCount, 11);
 
     EXPECT_EQ(settingsOf(options), Settings{});
     const std::vector<std::string> templateLines{

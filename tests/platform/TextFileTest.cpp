@@ -3,7 +3,11 @@
 #include "TempDir.h"
 #include "TextFile.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -45,6 +49,38 @@ TEST(ReadTextLines, StopsAfterMaxLinesAndReportsAMissingFile)
     EXPECT_FALSE(readTextLines(dir.path("missing.txt")).has_value());
 }
 
+TEST(ReadTextLines, AFolderOrAReadErrorIsNoFile)
+{
+    // A folder opens as a stream on Linux and reads as an empty file: it must not pass for one.
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.path("Kabb.odb").c_str(), 0755), 0);
+    EXPECT_FALSE(readTextLines(dir.path("Kabb.odb")).has_value());
+
+    // A device that fails after its first lines: no shortened list of lines.
+    class FailsHalfway final : public QIODevice {
+    public:
+        FailsHalfway() { open(QIODevice::ReadOnly); }
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            if (served_)
+                return -1;
+            served_ = true;
+            const QByteArray first("one\ntwo\n");
+            const qint64 n = std::min<qint64>(maxSize, first.size());
+            std::copy_n(first.constData(), n, data);
+            return n;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+
+    private:
+        bool served_ = false;
+    };
+    FailsHalfway device;
+    EXPECT_FALSE(readTextLines(device).has_value());
+}
+
 TEST(WriteFileAtomically, ReplacesTheWholeFile)
 {
     TempDir dir;
@@ -58,12 +94,15 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFileWhole)
     TempDir dir;
     // A file where the folder should be: nothing can be written below it, not even by root.
     dir.write("notafolder", "x");
-    EXPECT_FALSE(writeFileAtomically(dir.path("notafolder/f.txt"), "data"));
+    std::string whyNot;
+    EXPECT_FALSE(writeFileAtomically(dir.path("notafolder/f.txt"), "data", &whyNot));
+    EXPECT_EQ(whyNot, "Ein Teil des Pfades ist kein Ordner");
     EXPECT_EQ(dir.read("notafolder"), "x");
 
     // A folder where the file should be: the replace fails and the folder stays.
     ASSERT_EQ(mkdir(dir.path("isafolder").c_str(), 0755), 0);
-    EXPECT_FALSE(writeFileAtomically(dir.path("isafolder"), "data"));
+    EXPECT_FALSE(writeFileAtomically(dir.path("isafolder"), "data", &whyNot));
+    EXPECT_EQ(whyNot, "Ist ein Verzeichnis");
     struct stat info {};
     ASSERT_EQ(stat(dir.path("isafolder").c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));

@@ -70,7 +70,9 @@ TEST(FullDisk, HighScoreSaveFailsWithoutLosingAResult)
         {
             const FileSizeLimit fullDisk(room);
             ASSERT_TRUE(fullDisk.ok());
-            EXPECT_EQ(table.Save(), -1);
+            std::string whyNot;
+            EXPECT_EQ(table.Save(&whyNot), -1);
+            EXPECT_EQ(whyNot, path + ": Die Datei ist zu gro\xDF");
             // The player may try again on the same full disk; that changes nothing either.
             EXPECT_EQ(table.Save(), -1);
         }
@@ -124,7 +126,9 @@ TEST(FullDisk, OptionsSaveFailsWithoutLosingASetting)
         {
             const FileSizeLimit fullDisk(room);
             ASSERT_TRUE(fullDisk.ok());
-            EXPECT_EQ(options.Save(), -1);
+            std::string whyNot;
+            EXPECT_EQ(options.Save(&whyNot), -1);
+            EXPECT_EQ(whyNot, path + ": Die Datei ist zu gro\xDF");
             EXPECT_EQ(options.Save(), -1);
         }
         EXPECT_EQ(readBytes(path), oldText) << "the old file was damaged";

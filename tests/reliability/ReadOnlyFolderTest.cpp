@@ -42,6 +42,20 @@ bool writableInPlace(const std::string& path)
     return true;
 }
 
+// What the player is told about a failed save, by the way the folder was made read-only.
+std::string reasonFor(ReadOnlyMethod method)
+{
+    switch (method) {
+    case ReadOnlyMethod::ImmutableFolder:
+        return "Die Operation ist nicht erlaubt";
+    case ReadOnlyMethod::ReadOnlyBindMount:
+        return "Das Dateisystem ist nur lesbar";
+    case ReadOnlyMethod::OrdinaryUser:
+        return "Keine Berechtigung";
+    }
+    return {};
+}
+
 } // namespace
 
 TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
@@ -74,7 +88,9 @@ TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
     EXPECT_EQ(settingsOf(options), settingsReadFrom(playerLayout(), firstSettings()));
     EXPECT_EQ(options.Load(), 0);
     apply(secondSettings(), options);
-    EXPECT_EQ(options.Save(), -1);
+    std::string whyNot;
+    EXPECT_EQ(options.Save(&whyNot), -1);
+    EXPECT_EQ(whyNot, optionsPath + ": " + reasonFor(GetParam()));
     EXPECT_EQ(options.Save(), -1);
     EXPECT_EQ(settingsOf(options), secondSettings()) << "the session's settings were lost";
     EXPECT_EQ(readBytes(optionsPath), oldOptions);
@@ -89,7 +105,9 @@ TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
     scores.Insert(1, 0, 1, 1);
     scores.At(1, 0, 1, 1).Name = nameField("Schreibgeschuetzt");
     const Table played = scores.Entries;
-    EXPECT_EQ(scores.Save(), -1);
+    whyNot.clear();
+    EXPECT_EQ(scores.Save(&whyNot), -1);
+    EXPECT_EQ(whyNot, scoresPath + ": " + reasonFor(GetParam()));
     EXPECT_EQ(scores.Save(), -1);
     EXPECT_TRUE(scores.Entries == played) << "the session's result was lost";
     EXPECT_EQ(readBytes(scoresPath), oldScores);

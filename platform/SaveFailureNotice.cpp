@@ -1,0 +1,28 @@
+#include "SaveFailureNotice.h"
+
+#include "Cp1252.h"
+
+#include <QMessageBox>
+
+SaveFailureNotice::SaveFailureNotice(QWidget* parent, QString what)
+    : parent_(parent)
+    , what_(std::move(what))
+{
+}
+
+void SaveFailureNotice::report(const std::string& error)
+{
+    if (told_)
+        return;
+    told_ = true;
+    const QString message = what_ + QStringLiteral(" konnten nicht gespeichert werden (") + cp1252ToUnicode(error)
+        + QStringLiteral(").");
+    if (show_) {
+        show_(message);
+        return;
+    }
+    // Window-modal and without a loop of its own: the handler that saved goes on at once.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillmere"), message, QMessageBox::Ok, parent_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
