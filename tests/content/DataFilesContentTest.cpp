@@ -4,9 +4,14 @@
 #include "Conversions.h"
 #include "Cp1252.h"
 #include "Options.h"
+#include "RtfReader.h"
 #include "TempDir.h"
+#include "Transliteration.h"
 
 #include <gtest/gtest.h>
+
+#include <QLatin1Char>
+#include <QString>
 
 #include <algorithm>
 #include <cctype>
@@ -193,6 +198,45 @@ TEST(HelpTextContent, UsesOnlyFormattingTheHelpDialogReads)
             EXPECT_TRUE(next == '{' || next == '}' || next == '\\') << "\\" << next << " at byte " << i;
             ++i;
         }
+    }
+}
+
+TEST(HelpTextContent, CreditsTheIntelligencesToTheThirtyTwoPathsOfWisdom)
+{
+    // The intelligences are not the Sepher Jezirah's: they come from "Die 32 Pfade der Weisheit",
+    // which Westcott prints after his translation of it. Every sentence that speaks of them names
+    // that text before it names the Sepher Jezirah, if it does at all.
+    const QString help = parseRtf(fileBytes(kDataDir + "/help.txt")).text();
+    const QString source = QStringLiteral("32 Pfade der Weisheit");
+    const QString book = QStringLiteral("Sepher Jezirah");
+    int mentions = 0;
+    for (qsizetype at = help.indexOf(QStringLiteral("Intelligenz")); at >= 0;
+         at = help.indexOf(QStringLiteral("Intelligenz"), at + 1)) {
+        ++mentions;
+        const qsizetype end = help.indexOf(QLatin1Char('.'), at);
+        const QString sentence = help.mid(at, end < 0 ? -1 : end - at);
+        SCOPED_TRACE(sentence.toStdString());
+        const qsizetype named = sentence.indexOf(source);
+        EXPECT_GE(named, 0) << "the intelligences without their source";
+        const qsizetype bookNamed = sentence.indexOf(book);
+        if (bookNamed >= 0) {
+            EXPECT_LT(named, bookNamed) << "the intelligences credited to the Sepher Jezirah";
+        }
+    }
+    EXPECT_GE(mentions, 2) << "the introduction and the list of columns both speak of the intelligences";
+}
+
+TEST(HelpTextContent, SpellsLettersAndSephirothAsTheKnowledgeBaseDoes)
+{
+    const QString help = parseRtf(fileBytes(kDataDir + "/help.txt")).text();
+    const std::vector<std::string> words = asciiWords(help.toStdString());
+    ASSERT_FALSE(words.empty());
+    for (const char* other : kOtherSpellings) {
+        EXPECT_EQ(std::count(words.begin(), words.end(), other), 0) << other;
+    }
+    // The help names the first and the last path's letter.
+    for (const char* name : {kLetterNames.front(), kLetterNames.back()}) {
+        EXPECT_NE(std::count(words.begin(), words.end(), name), 0) << name;
     }
 }
 

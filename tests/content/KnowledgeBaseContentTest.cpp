@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "Game.h"
 #include "KabbDBase.h"
+#include "Transliteration.h"
 
 #include <gtest/gtest.h>
 
@@ -404,6 +405,63 @@ TEST(KnowledgeBaseContent, PathsJoinTwoSpheresOnceEach)
     }
     for (int row = 1; row < kFirstPath; ++row) {
         EXPECT_FALSE(filled(joins, row)) << "row " << row;
+    }
+}
+
+TEST(KnowledgeBaseContent, NamesFollowTheGermanTransliteration)
+{
+    const int names = columnTitled("Name");
+    for (int row = 1; row <= kLastRow; ++row) {
+        const char* expected = row < kFirstPath ? kSephirothNames[static_cast<std::size_t>(row - 1)]
+                                                : kLetterNames[static_cast<std::size_t>(row - kFirstPath)];
+        EXPECT_EQ(text(names, row), expected) << "row " << row;
+    }
+}
+
+TEST(KnowledgeBaseContent, SpellsNoLetterOrSephirahTheWayOfAnotherSystem)
+{
+    // The whole file, its comment lines included: a name in another system's spelling would make
+    // two answers of one, or teach two spellings of one letter.
+    const std::vector<std::string> words = asciiWords(fileBytes(kKbPath));
+    ASSERT_FALSE(words.empty());
+    for (const char* other : kOtherSpellings) {
+        EXPECT_EQ(std::count(words.begin(), words.end(), other), 0) << other;
+    }
+}
+
+TEST(KnowledgeBaseContent, IntelligencesSayWhatWestcottSays)
+{
+    // Westcott's English, and the German the column must give for it.
+    struct Intelligence {
+        int path;
+        const char* westcott;
+        const char* german;
+    };
+    const Intelligence translated[] = {
+        {19, "Intelligence of all the activities of the spiritual beings",
+            "Intelligenz aller Tätigkeiten der geistigen Wesen"},
+        {21, "Intelligence of Conciliation and Reward", "Intelligenz der Versöhnung und des Lohnes"},
+        {24, "Imaginative Intelligence", "Vorstellende Intelligenz"},
+    };
+    const int intelligences = columnTitled("Intelligenz");
+    for (const Intelligence& i : translated) {
+        EXPECT_EQ(shown(text(intelligences, i.path)), i.german) << "path " << i.path << ": " << i.westcott;
+    }
+}
+
+TEST(KnowledgeBaseContent, OnlyTheTwoIlluminatingIntelligencesShareAnAnswer)
+{
+    // Westcott calls paths 2 and 14 "Illuminating"; every other intelligence has a name of its own.
+    const int intelligences = columnTitled("Intelligenz");
+    for (int a = 1; a <= kLastRow; ++a) {
+        ASSERT_TRUE(filled(intelligences, a)) << "row " << a;
+        for (int b = a + 1; b <= kLastRow; ++b) {
+            const bool same = kb().GetCellText(intelligences, a) == kb().GetCellText(intelligences, b)
+                && kb().GetCellMarkup(intelligences, a) == kb().GetCellMarkup(intelligences, b);
+            EXPECT_EQ(same, a == 2 && b == 14) << "rows " << a << " and " << b << ": "
+                                               << shown(text(intelligences, a)) << " / "
+                                               << shown(text(intelligences, b));
+        }
     }
 }
 
