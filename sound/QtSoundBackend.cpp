@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "DefaultTone.h"
+#include "WaveConverter.h"
 #include "WaveFile.h"
 
 #include <QDir>
@@ -24,6 +25,23 @@ QtSoundBackend::Clock SteadyClock()
     return [timer] { return timer.elapsed(); };
 }
 
+// The wave file `from` as 16-bit PCM in `to`; nothing (and no file) when that fails.
+std::optional<WaveInfo> ConvertFile(const QString& from, const QString& to)
+{
+    if (to.isEmpty())
+        return std::nullopt;
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    const std::optional<WaveInfo> info = ConvertToWave16(in, out);
+    if (!info || !out.flush()) {
+        out.remove();
+        return std::nullopt;
+    }
+    return info;
+}
+
 } // namespace
 
 QtSoundBackend::QtSoundBackend(QObject* parent)
@@ -37,7 +55,7 @@ QtSoundBackend::QtSoundBackend(Clock clock, QObject* parent)
 {
 }
 
-// The effects are children of this object; the tone's folder goes after them.
+// The effects are children of this object; the folder of the files they play goes after them.
 QtSoundBackend::~QtSoundBackend()
 {
     qDeleteAll(findChildren<QSoundEffect*>(Qt::FindDirectChildrenOnly));
@@ -112,7 +130,13 @@ QtSoundBackend::Effect QtSoundBackend::EffectFor(const QString& path)
     if (known != effects_.cend())
         return *known;
 
-    const std::optional<WaveInfo> info = ReadWaveFile(path);
+    std::optional<WaveInfo> info = ReadWaveFile(path);
+    QString source = path;
+    // Qt would refuse it as it is; a 16-bit copy has the same frames, so also the same length.
+    if (info && !info->PlayableAsIs()) {
+        source = TempPath(QStringLiteral("copy-%1.wav").arg(copies_++));
+        info = ConvertFile(path, source);
+    }
     if (!info) {
         effects_.insert(path, Effect{});
         return {};
@@ -121,7 +145,7 @@ QtSoundBackend::Effect QtSoundBackend::EffectFor(const QString& path)
     effects_.insert(path, Effect{effect, info->DurationMs()});
     connect(effect, &QSoundEffect::statusChanged, this, [this, effect] { OnStatusChanged(effect); });
     // Qt loads the samples on a thread of its own; play() before they are in plays them when ready.
-    effect->setSource(QUrl::fromLocalFile(path));
+    effect->setSource(QUrl::fromLocalFile(source));
     return effects_.value(path);
 }
 
@@ -131,10 +155,7 @@ QtSoundBackend::Effect QtSoundBackend::DefaultTone()
     if (defaultToneTried_)
         return defaultTone_;
     defaultToneTried_ = true;
-    toneDir_ = std::make_unique<QTemporaryDir>();
-    if (!toneDir_->isValid())
-        return {};
-    const QString path = toneDir_->filePath(QStringLiteral("default-tone.wav"));
+    const QString path = TempPath(QStringLiteral("default-tone.wav"));
     QFile file(path);
     const QByteArray wave = DefaultToneWave();
     if (!file.open(QIODevice::WriteOnly) || file.write(wave) != wave.size())
@@ -147,6 +168,14 @@ QtSoundBackend::Effect QtSoundBackend::DefaultTone()
     effect->setSource(QUrl::fromLocalFile(path));
     defaultTone_ = Effect{effect, info->DurationMs()};
     return defaultTone_;
+}
+
+// Empty when no private folder could be made.
+QString QtSoundBackend::TempPath(const QString& name)
+{
+    if (!tempDir_)
+        tempDir_ = std::make_unique<QTemporaryDir>();
+    return tempDir_->isValid() ? tempDir_->filePath(name) : QString();
 }
 
 void QtSoundBackend::Start(const Effect& effect)

@@ -2,7 +2,9 @@
 // Every file becomes one QSoundEffect on first use and stays loaded, so that the clock tick and
 // the answer sounds start at once afterwards. One effect is the current one: a new sound stops
 // it, except a sound that must not interrupt, which is dropped while the current one still
-// sounds. Without an audio device or sound server the game simply stays silent.
+// sounds. Without an audio device or sound server the game simply stays silent. A wave file in a
+// format Qt cannot play is copied as 16-bit PCM into a private temporary folder and played from
+// there.
 #pragma once
 
 #include "SoundBackend.h"
@@ -60,6 +62,7 @@ private:
     const QHash<QString, QString>& Listing(const QString& folder);
     Effect EffectFor(const QString& path);
     Effect DefaultTone();
+    QString TempPath(const QString& name);
     void Start(const Effect& effect);
     void OnStatusChanged(QSoundEffect* effect);
 
@@ -68,7 +71,9 @@ private:
     QHash<QString, QHash<QString, QString>> listings_;
     // Per wave file (real absolute path); files that cannot be played are remembered as well.
     QHash<QString, Effect> effects_;
-    std::unique_ptr<QTemporaryDir> toneDir_;
+    // For the tone and the 16-bit copies: made on first need, removed with the back end.
+    std::unique_ptr<QTemporaryDir> tempDir_;
+    int copies_ = 0;
     Effect defaultTone_;
     bool defaultToneTried_ = false;
     Current current_;

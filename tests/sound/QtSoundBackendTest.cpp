@@ -1,16 +1,19 @@
-// The Qt Multimedia back end: how names find their wave files, the fallback tone, the one current
-// effect and the clock tick that gives way, and the reading of wave headers that all of it
-// relies on. The tests run with no sound server on purpose: that is the case where Qt never says
-// an effect has ended, it makes no noise on a developer's desktop, and it proves that the game
-// stays silent rather than failing there.
+// The Qt Multimedia back end: how names find their wave files, the fallback tone, the 16-bit
+// copies of files Qt cannot play itself, the one current effect and the clock tick that gives
+// way (reading and converting wave files is tested in WaveFileTest.cpp). The tests run with no
+// sound server on purpose: that is the case where Qt never says an effect has ended, it makes no
+// noise on a developer's desktop, and it proves that the game stays silent rather than failing
+// there.
 #include "DefaultTone.h"
 #include "QtSoundBackend.h"
 #include "TempDir.h"
+#include "WaveBytes.h"
 #include "WaveFile.h"
 
-#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QSoundEffect>
 #include <QTest>
 
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,144 +37,7 @@ const bool kNoSoundServer = [] {
     return true;
 }();
 
-// --- A small wave writer of the test's own, able to write broken files as well.
-
-std::string LittleEndian(std::uint32_t value, int width)
-{
-    std::string bytes;
-    for (int i = 0; i < width; ++i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
-std::string Chunk(const std::string& id, const std::string& payload)
-{
-    std::string chunk = id + LittleEndian(static_cast<std::uint32_t>(payload.size()), 4) + payload;
-    if (payload.size() % 2 != 0)
-        chunk += '\0';
-    return chunk;
-}
-
-struct Fmt {
-    std::uint32_t format = 1;
-    std::uint32_t channels = 1;
-    std::uint32_t rate = 8000;
-    std::uint32_t bits = 16;
-    // 0: worked out from the fields above, as a correct file has it.
-    std::uint32_t byteRate = 0;
-    std::uint32_t blockAlign = 0;
-    std::string extra; // beyond the 16 bytes every format chunk has
-
-    Fmt Format(std::uint32_t v) const { return With(&Fmt::format, v); }
-    Fmt Channels(std::uint32_t v) const { return With(&Fmt::channels, v); }
-    Fmt Rate(std::uint32_t v) const { return With(&Fmt::rate, v); }
-    Fmt Bits(std::uint32_t v) const { return With(&Fmt::bits, v); }
-    Fmt ByteRate(std::uint32_t v) const { return With(&Fmt::byteRate, v); }
-    Fmt BlockAlign(std::uint32_t v) const { return With(&Fmt::blockAlign, v); }
-    Fmt Extra(std::string v) const
-    {
-        Fmt f = *this;
-        f.extra = std::move(v);
-        return f;
-    }
-
-private:
-    Fmt With(std::uint32_t Fmt::*field, std::uint32_t v) const
-    {
-        Fmt f = *this;
-        f.*field = v;
-        return f;
-    }
-};
-
-std::string FmtChunk(const Fmt& f)
-{
-    const std::uint32_t align = f.blockAlign != 0 ? f.blockAlign : f.channels * f.bits / 8;
-    const std::uint32_t byteRate = f.byteRate != 0 ? f.byteRate : f.rate * align;
-    return Chunk("fmt ", LittleEndian(f.format, 2) + LittleEndian(f.channels, 2) + LittleEndian(f.rate, 4)
-                             + LittleEndian(byteRate, 4) + LittleEndian(align, 2) + LittleEndian(f.bits, 2)
-                             + f.extra);
-}
-
-std::string Riff(const std::string& chunks)
-{
-    return "RIFF" + LittleEndian(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
-}
-
-// A quiet square wave of the given length: any sound serves, the tests only need its size.
-std::string Samples(const Fmt& f, int milliseconds)
-{
-    const std::size_t frame = f.channels * f.bits / 8;
-    const std::size_t frames = std::size_t(f.rate) * std::size_t(milliseconds) / 1000;
-    std::string data(frames * frame, '\0');
-    for (std::size_t i = 0; i < data.size(); ++i)
-        data[i] = ((i / frame) / 20) % 2 == 0 ? '\x10' : '\0';
-    return data;
-}
-
-std::string Wave(int milliseconds, const Fmt& f = {})
-{
-    return Riff(FmtChunk(f) + Chunk("data", Samples(f, milliseconds)));
-}
-
-std::optional<WaveInfo> ParseBytes(const std::string& bytes)
-{
-    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadWaveHeader(buffer);
-}
-
 } // namespace
-
-TEST(WaveHeader, KnowsThePlayableFilesAndTheirLength)
-{
-    const Fmt mono16;
-    const Fmt stereo8 = Fmt().Channels(2).Rate(11025).Bits(8);
-    const Fmt mono32 = Fmt().Rate(22050).Bits(32);
-    const Fmt withExtra = Fmt().Extra(std::string(2, '\0'));
-    const std::string data250 = Chunk("data", Samples(mono16, 250));
-    struct Case {
-        const char* what;
-        std::string bytes;
-        qint64 durationMs; // -1: not playable
-        qint64 dataBytes;
-    };
-    const Case cases[] = {
-        {"16-bit mono", Wave(250), 250, 4000},
-        {"8-bit stereo", Wave(1000, stereo8), 1000, 22050},
-        {"32-bit", Wave(100, mono32), 100, 8820},
-        {"format chunk with extra bytes", Wave(250, withExtra), 250, 4000},
-        {"other chunks before, between, with odd length",
-         Riff(Chunk("LIST", "INFOabc") + FmtChunk(mono16) + Chunk("junk", "x") + data250), 250, 4000},
-        {"data cut short: what is there", Wave(250).substr(0, 44 + 1000), 62, 1000},
-        {"a torn last frame is left out", Wave(250).substr(0, 44 + 1001), 62, 1000},
-        {"not a RIFF file", "this is no sound at all, just some text in a file", -1, 0},
-        {"RIFF but not WAVE", "RIFF" + LittleEndian(4, 4) + "AVI " + FmtChunk(mono16) + data250, -1, 0},
-        {"compressed (ADPCM)", Wave(250, Fmt().Format(2)), -1, 0},
-        {"floating point samples", Wave(250, Fmt().Format(3).Bits(32)), -1, 0},
-        {"24-bit samples", Wave(250, Fmt().Bits(24)), -1, 0},
-        {"no channels", Riff(FmtChunk(Fmt().Channels(0).BlockAlign(2).ByteRate(16000)) + data250), -1, 0},
-        {"byte rate contradicts the layout", Wave(250, Fmt().ByteRate(44100)), -1, 0},
-        {"block align contradicts the layout", Wave(250, Fmt().BlockAlign(4)), -1, 0},
-        {"format chunk too short", Riff(Chunk("fmt ", std::string(12, '\1')) + data250), -1, 0},
-        {"data before the format", Riff(data250 + FmtChunk(mono16)), -1, 0},
-        {"no data chunk", Riff(FmtChunk(mono16) + Chunk("LIST", "INFO")), -1, 0},
-        {"no samples", Riff(FmtChunk(mono16) + Chunk("data", "")), -1, 0},
-        {"a chunk longer than the file", Riff("LIST" + LittleEndian(100000, 4) + "INFO"), -1, 0},
-        {"empty", "", -1, 0},
-    };
-    for (const Case& c : cases) {
-        const std::optional<WaveInfo> info = ParseBytes(c.bytes);
-        if (c.durationMs < 0) {
-            EXPECT_FALSE(info.has_value()) << c.what;
-            continue;
-        }
-        ASSERT_TRUE(info.has_value()) << c.what;
-        EXPECT_EQ(info->DurationMs(), c.durationMs) << c.what;
-        EXPECT_EQ(info->dataBytes, c.dataBytes) << c.what;
-    }
-}
 
 TEST(StillPlaying, QtsWordCountsOnlyWithinTheSoundsLength)
 {
@@ -239,11 +106,26 @@ protected:
         QDir(QString::fromStdString(dir_.path(""))).mkpath("junk");
         dir_.write("junk/HIT.WAV", "RIFF\x10\0\0\0WAVEgarbage, not a sound"s);
         dir_.write("junk/float.wav", Wave(250, Fmt().Format(3).Bits(32)));
+        dir_.write("junk/adpcm.wav", Wave(250, Fmt().Extensible(2)));
+        dir_.write("junk/torn.wav", Riff(FmtChunk(Fmt().Bits(24).Channels(2)) + Chunk("data", "abcde")));
+        dir_.write("junk/mute.wav", Riff(FmtChunk(Fmt().Channels(0).BlockAlign(2).ByteRate(16000))
+                                         + Chunk("data", Samples(Fmt(), 250))));
+        // Formats Qt cannot play itself, with known first samples and lengths unlike the others'.
+        dir_.write("sounds/right24.wav",
+                   Wave(Int24(0x7FFFFF) + Int24(-0x800000) + Int24(0x400000), 700, Fmt().Bits(24).Rate(44100)));
+        dir_.write("sounds/wrongfloat.wav",
+                   Wave(Float32(0.5f) + Float32(-0.5f) + Float32(1.5f) + Float32(-1.0f), 400,
+                        Fmt().Format(3).Bits(32).Channels(2).Rate(48000)));
+        dir_.write("sounds/ext24.wav", Wave(Int24(-0x800000) + Int24(0x7FFFFF), 300,
+                                            Fmt().Bits(24).Channels(2).Rate(22050).Extensible(1)));
+        dir_.write("sounds/extfloat.wav",
+                   Wave(Float32(0.25f) + Float32(-2.0f), 500, Fmt().Bits(32).Extensible(3)));
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir_.path(""))));
     }
     void TearDown() override { QDir::setCurrent(oldCurrent_); }
 
-    // The file the current effect plays, relative to the game folder; "<default>" for the tone.
+    // The file the current effect plays, relative to the game folder; "<default>" for the tone,
+    // "<copy>" for a file outside the game folder (a 16-bit copy).
     std::string Playing(const QtSoundBackend& backend) const
     {
         const QSoundEffect* effect = backend.CurrentEffect();
@@ -253,6 +135,8 @@ protected:
             return "<default>";
         const QString file = QFileInfo(effect->source().toLocalFile()).canonicalFilePath();
         const QString root = QFileInfo(QString::fromStdString(dir_.path(""))).canonicalFilePath();
+        if (!file.startsWith(root + u'/'))
+            return "<copy>";
         return QDir(root).relativeFilePath(file).toStdString();
     }
 
@@ -280,7 +164,10 @@ TEST_F(QtSoundBackendTest, NamesFindTheirFilesWithoutRegardToCase)
         {"", "<default>"},
         {"bad/hit", "<default>"},   // a folder by the file's name
         {"junk/hit", "<default>"},  // garbage behind a RIFF header
-        {"junk/float", "<default>"}, // a wave file that Qt cannot play
+        {"junk/adpcm", "<default>"}, // compressed
+        {"junk/torn", "<default>"},  // not one whole frame
+        {"junk/mute", "<default>"},  // no channels
+        {"junk/float", "<copy>"},    // a wave file that Qt cannot play itself
     };
     QtSoundBackend backend;
     for (const Case& c : cases) {
@@ -290,7 +177,7 @@ TEST_F(QtSoundBackendTest, NamesFindTheirFilesWithoutRegardToCase)
         EXPECT_TRUE(backend.CurrentEffect()->isPlaying()) << c.name;
     }
     // Qt itself takes both the game's files and the tone: they load although no server listens.
-    for (const std::string name : {"sounds/hit", "sounds/none"}) {
+    for (const std::string name : {"sounds/hit", "sounds/none", "sounds/right24", "sounds/extfloat"}) {
         backend.Play(name, false);
         const QSoundEffect* effect = backend.CurrentEffect();
         EXPECT_TRUE(QTest::qWaitFor([&] { return effect->status() != QSoundEffect::Loading; }, 5000));
@@ -389,6 +276,14 @@ TEST_F(QtSoundBackendTest, ASoundThatMustNotInterruptGivesWayForTheCurrentSounds
          {{0, "sounds/missing", false, "<default>"},
           {149, "sounds/clocktick", true, "<default>"},
           {150, "sounds/clocktick", true, "sounds/clocktick.wav"}}},
+        {"a copy lasts as long as its file: 24-bit mono",
+         {{0, "sounds/right24", false, "<copy>"},
+          {699, "sounds/clocktick", true, "<copy>"},
+          {700, "sounds/clocktick", true, "sounds/clocktick.wav"}}},
+        {"a copy lasts as long as its file: float stereo",
+         {{0, "sounds/wrongfloat", false, "<copy>"},
+          {399, "sounds/clocktick", true, "<copy>"},
+          {400, "sounds/clocktick", true, "sounds/clocktick.wav"}}},
         {"a tick for a missing file gives way too, and plays the tone",
          {{0, "sounds/hit", false, "sounds/hit.wav"},
           {500, "sounds/missing", true, "sounds/hit.wav"},
@@ -425,4 +320,64 @@ TEST_F(QtSoundBackendTest, ASoundThatHasEndedMakesWayAtOnce)
     now = 20;
     backend.Play("sounds/clocktick", true);
     EXPECT_EQ(Playing(backend), "sounds/clocktick.wav");
+}
+
+// What the player hears is the 16-bit copy of the file: the right format, the right samples.
+TEST_F(QtSoundBackendTest, FilesQtCannotPlayItselfPlayFromA16BitCopy)
+{
+    struct Case {
+        std::string name;
+        int channels;
+        int rate;
+        qint64 durationMs;
+        std::vector<qint16> firstSamples;
+    };
+    const Case cases[] = {
+        {"sounds/right24", 1, 44100, 700, {32767, -32768, 16384}},
+        {"sounds/wrongfloat", 2, 48000, 400, {16384, -16384, 32767, -32768}},
+        {"sounds/ext24", 2, 22050, 300, {-32768, 32767}},
+        {"sounds/extfloat", 1, 8000, 500, {8192, -32768}},
+    };
+    auto backend = std::make_unique<QtSoundBackend>();
+    QStringList copies;
+    for (const Case& c : cases) {
+        backend->Play(c.name, false);
+        ASSERT_EQ(Playing(*backend), "<copy>") << c.name;
+        EXPECT_TRUE(backend->CurrentEffect()->isPlaying()) << c.name;
+        const QString copy = backend->CurrentEffect()->source().toLocalFile();
+        EXPECT_FALSE(copies.contains(copy)) << c.name;
+        copies.append(copy);
+
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        const QByteArray bytes = file.readAll();
+        const std::optional<WaveInfo> info = ParseBytes(bytes.toStdString());
+        ASSERT_TRUE(info.has_value()) << c.name;
+        EXPECT_TRUE(info->PlayableAsIs()) << c.name;
+        EXPECT_EQ(info->bitsPerSample, 16) << c.name;
+        EXPECT_EQ(info->channels, c.channels) << c.name;
+        EXPECT_EQ(info->sampleRate, c.rate) << c.name;
+        EXPECT_EQ(info->DurationMs(), c.durationMs) << c.name;
+        std::vector<qint16> first;
+        for (std::size_t i = 0; i < c.firstSamples.size(); ++i)
+            first.push_back(qFromLittleEndian<qint16>(bytes.constData() + 44 + 2 * i));
+        EXPECT_EQ(first, c.firstSamples) << c.name;
+    }
+
+    // Converted once: asked for again, the same effect plays the same copy.
+    backend->Play("sounds/right24", false);
+    QSoundEffect* effect = backend->CurrentEffect();
+    backend->Play("sounds/hit", false);
+    backend->Play("SOUNDS/RIGHT24", false);
+    EXPECT_EQ(backend->CurrentEffect(), effect);
+    EXPECT_EQ(effect->source().toLocalFile(), copies.front());
+    EXPECT_EQ(QDir(QFileInfo(copies.front()).path()).entryList(QDir::Files).size(),
+              qsizetype(std::size(cases)));
+
+    // The copies go with the back end.
+    for (const QString& copy : copies)
+        EXPECT_TRUE(QFileInfo::exists(copy));
+    backend.reset();
+    for (const QString& copy : copies)
+        EXPECT_FALSE(QFileInfo::exists(copy));
 }
