@@ -23,7 +23,7 @@ bool TFormMain::sameAnswer(int row) const
 
 void TFormMain::PBTreeMouseDwn(int x, int y)
 {
-    if (isShutDown() || pGame->GetGameType() != 0)
+    if (isShutDown() || pGame->GetGameType() != GameType::FindPath)
         return;
     if (!pGame->IsRunning()) {
         pSound->PlaySystem();
@@ -41,7 +41,7 @@ void TFormMain::PBTreeMouseDwn(int x, int y)
     ShowResult("Gew\xE4hlt:", text == KabbDBase::NoValue ? "" : text, pDBase->GetCellMarkup(CurCol, chosen));
     int mark = SimpleTree::MarkedWrong;
     if (sameAnswer(chosen)) {
-        if (pGame->GetLevel() >= 0)
+        if (pGame->GetLevel() != Level::Tutorial)
             pGame->AddPoint();
         pSound->PlayHit();
         ShowPoints(pGame->GetPoints());
@@ -49,7 +49,7 @@ void TFormMain::PBTreeMouseDwn(int x, int y)
     } else {
         pSound->PlayMiss();
     }
-    if (pGame->GetLevel() == 2)
+    if (pGame->GetLevel() == Level::Hard)
         pTree->FlashPair(chosen, CurRow);
     else
         pTree->SetElementState(chosen, mark);
@@ -66,7 +66,7 @@ void TFormMain::PBWantedT1MouseDwn()
         ShowWanted("", notRunning, "");
         return;
     }
-    if (pGame->GetGameType() != 1)
+    if (pGame->GetGameType() != GameType::FindProperty)
         return;
     const int line = HoverItem;
     const int chosen = line >= 1 && line <= 32 ? pGame->GetListRow(line) : 0;
@@ -75,7 +75,7 @@ void TFormMain::PBWantedT1MouseDwn()
         return;
     if (sameAnswer(chosen)) {
         pSound->PlayHit();
-        if (pGame->GetLevel() >= 0)
+        if (pGame->GetLevel() != Level::Tutorial)
             pGame->AddPoint();
         pTree->FlashPair(CurRow, CurRow);
         pTree->SetElementState(chosen, SimpleTree::MarkedRight);

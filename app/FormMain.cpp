@@ -58,13 +58,6 @@ QProgressBar* makeVerticalBar(QWidget* parent)
     return bar;
 }
 
-// Settings read from a damaged options file may lie outside their ranges; they would index
-// outside the game's tables, so they fall back to their defaults.
-int inRange(int value, int low, int high, int fallback)
-{
-    return value >= low && value <= high ? value : fallback;
-}
-
 } // namespace
 
 TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
@@ -177,7 +170,7 @@ void TFormMain::FormCreate()
     pTree = std::make_unique<SimpleTree>(&PBTree->canvas(), &ILseph, 140, 25, [this](int ms) { pause_(ms); });
     debugLines_ = std::make_unique<ListBoxLines>(LBDebug);
     pDBase = std::make_unique<KabbDBase>(debugLines_.get());
-    pGame = std::make_unique<Game>(debugLines_.get(), pDBase.get(), *pRandom);
+    pGame = std::make_unique<Game>(pDBase.get(), *pRandom);
     pOptions = std::make_unique<Options>();
     PaintBusy = true;
     SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotIntro = SlotTableBack = None;
@@ -224,21 +217,21 @@ void TFormMain::firstPaint()
     IntroRunning = true;
     if (!LoadImages())
         return;
-    Options& options = *pOptions;
-    pGame->SetLevel(inRange(options.Level, -1, 2, 0));
-    pGame->SetGameType(inRange(options.GameType, 0, 1, 0));
-    pGame->SetTimeMode(inRange(options.Time, 0, 2, 0));
-    pGame->SetStartColumn(inRange(options.StartCol, 1, 17, 1));
-    pSound->SetFromBits(options.SoundBits);
+    const Settings settings = pOptions->settings();
+    pGame->SetLevel(settings.level);
+    pGame->SetGameType(settings.gameType);
+    pGame->SetTimeMode(settings.timeMode);
+    pGame->SetStartColumn(settings.startColumn);
+    pSound->SetFromBits(settings.soundBits);
     // A window that was minimised when the game ended starts normal: a game started as an icon
     // looks as if it did not start.
-    if (inRange(options.WinState, 0, 2, 0) == 2)
+    if (settings.windowState == WindowState::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
-    HighlightOn = options.Highlight;
-    pTree->BlockAmbiguity = options.DBlock;
-    LastPathOn = options.LastPath;
-    DebugMode = options.Debug ? 1 : 0;
-    ShadeOn = options.Shade;
+    HighlightOn = settings.highlight;
+    pTree->BlockAmbiguity = settings.blockAmbiguity;
+    LastPathOn = settings.lastPath;
+    DebugMode = settings.debug ? 1 : 0;
+    ShadeOn = settings.shade;
     ShowResult("", "", "");
     SyncSettings();
     ShowHeader();
@@ -293,7 +286,11 @@ void TFormMain::shutdown()
     TimerIntro->stop();
     PaintBusy = true;
     if (pOptions) {
-        pOptions->WinState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+        Settings last = pOptions->settings();
+        last.windowState = isMaximized() ? WindowState::Maximised
+            : isMinimized()              ? WindowState::Minimised
+                                         : WindowState::Normal;
+        pOptions->setSettings(last);
         IntroRunning = false;
         // The window is going: a notice could no longer be read, so a failure here goes to the log.
         std::string whyNot;

@@ -16,6 +16,7 @@
 #include "LineList.h"
 #include "Pause.h"
 #include "SaveFailureNotice.h"
+#include "Settings.h"
 
 #include <QMainWindow>
 
@@ -141,9 +142,9 @@ private:
     // Menu
     void createMenu();
     void MenueNewGameClick();
-    void setGameType(int type);
-    void setTimeMode(int mode);
-    void setLevel(int level);
+    void setGameType(GameType type);
+    void setTimeMode(TimeMode mode);
+    void setLevel(Level level);
     void setStartColumn(int column);
     void MenueDokuClick();
     void MenueInfoClick();
@@ -224,7 +225,6 @@ private:
     int CurCol = 0;
     int CurRow = 0;
     int HoverItem = 0;
-    int QuestionTotal = 0;
     int TutorHoverPath = 0;
     bool HighlightOn = false;
     bool LastPathOn = false;
@@ -262,12 +262,7 @@ private:
     int TreeHoverNow = 0;
     int TreeHoverPrev = 0;
     int TreeLastLit = 1;
-    bool TableMetricsPending = true;
-    int CursorWidth = 0;
-    int CursorHeight = 0;
-    int CursorX = 0;
     int CursorLine = 0;  // the table line the cursor is drawn on, 0 for none
-    int TableRowHeight = 0;
 
     // Intro state that lives for the whole run
     bool IntroNeedsStart = true;

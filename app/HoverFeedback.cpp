@@ -34,7 +34,7 @@ TableGeometry geometryOf(int layout)
 
 void TFormMain::PBTreeMouseMove(int x, int y)
 {
-    if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != 0)
+    if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != GameType::FindPath)
         return;
     TreeHoverNow = pTree->ElementAt(x, y);
     if (TreeHoverNow > 32)
@@ -55,7 +55,7 @@ void TFormMain::PBTreeMouseMove(int x, int y)
                 pTree->HighlightElement(TreeHoverNow);
         }
     }
-    if (pGame->GetLevel() == -1 && TreeHoverNow != TreeHoverPrev) {
+    if (pGame->GetLevel() == Level::Tutorial && TreeHoverNow != TreeHoverPrev) {
         if (!LastPathOn)
             ShowResult("", "", "");
         if (isElement(TreeHoverNow)) {
@@ -68,22 +68,16 @@ void TFormMain::PBTreeMouseMove(int x, int y)
 
 void TFormMain::PBWantedT1MouseMove(int x, int y)
 {
-    if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != 1)
+    if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != GameType::FindProperty)
         return;
-    if (TableMetricsPending) {
-        TableMetricsPending = false;
-        CursorX = 0;
-    }
     // Measured on every move: the table widens with the window.
-    CursorWidth = IMCursor.width();
-    CursorHeight = IMCursor.height();
     const int w = PBWantedT1->width();
     const int h = PBWantedT1->height();
     const TableGeometry geometry = geometryOf(TableLayout);
-    TableRowHeight = h / geometry.linesPerColumn;
+    const int rowHeight = h / geometry.linesPerColumn;
     int line = y * geometry.linesPerColumn / h + 1;
     if (geometry.columns == 2)
-        line += (2 * x / w) * (h / TableRowHeight);
+        line += (2 * x / w) * (h / rowHeight);
 
     // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
     if (!isElement(line) || pGame->GetListRow(line) == 0)
@@ -92,29 +86,32 @@ void TFormMain::PBWantedT1MouseMove(int x, int y)
         pTranspDraw->RestoreSlot(SlotCursor);
     if (line != CursorLine && line != 0) {
         int top = (line - 1) * h / geometry.linesPerColumn;
-        CursorX = 0;
+        int cursorX = 0;
         for (int pass = 0; pass < 2; ++pass) {
             if (top > h - 10 && TableLayout > 0) {
                 top -= h;
-                CursorX += w / geometry.columns;
+                cursorX += w / geometry.columns;
             }
         }
-        CursorX -= 10;
+        cursorX -= 10;
         top -= 4;
+        const int cursorWidth = IMCursor.width();
+        const int cursorHeight = IMCursor.height();
         if (SlotCursor == None)
-            SlotCursor = pTranspDraw->SaveBoxRegion(*PBWantedT1, CursorX, top, CursorWidth, CursorHeight);
+            SlotCursor = pTranspDraw->SaveBoxRegion(*PBWantedT1, cursorX, top, cursorWidth, cursorHeight);
         else
-            pTranspDraw->SaveRegionInto(SlotCursor, &PBWantedT1->canvas(), CursorX, top, CursorWidth, CursorHeight);
+            pTranspDraw->SaveRegionInto(SlotCursor, &PBWantedT1->canvas(), cursorX, top, cursorWidth,
+                cursorHeight);
         if (SlotCursor == None) {
             pTranspDraw->ReleaseAll();
             CursorLine = 0;
             return;
         }
-        PBWantedT1->canvas().Draw(CursorX, top, IMCursor);
+        PBWantedT1->canvas().Draw(cursorX, top, IMCursor);
     }
     CursorLine = line;
     HoverItem = line;
-    if (pGame->GetLevel() < 0) {
+    if (pGame->GetLevel() == Level::Tutorial) {
         const int path = pGame->GetListRow(line);
         if (path != TutorHoverPath) {
             if (isElement(TutorHoverPath))

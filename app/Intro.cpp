@@ -30,7 +30,7 @@ void TFormMain::TimerIntroTimer()
         LoadIntroFrames(IntroFrameTotal);
         IntroNeedsStart = false;
         IntroFrameIndex = 0;
-        if (pGame->GetGameType() == 1)
+        if (pGame->GetGameType() == GameType::FindProperty)
             pTranspDraw->RestoreSlot(SlotTable);
         pGame->SetRunning(0);
         Canvas& table = PBWantedT1->canvas();
@@ -43,7 +43,7 @@ void TFormMain::TimerIntroTimer()
     // A failed load leaves no frames: the showing ends at once, nothing is drawn from nothing.
     if (!IntroRunning || IntroFrames.empty()) {
         TimerIntro->stop();
-        if (pGame->GetGameType() != 1 && pTranspDraw->BeginCompose(SlotTable) == 0)
+        if (pGame->GetGameType() != GameType::FindProperty && pTranspDraw->BeginCompose(SlotTable) == 0)
             pTranspDraw->Flush();
         pTranspDraw->Release(SlotIntro);
         SlotIntro = None;

@@ -54,17 +54,17 @@ void TFormMain::createMenu()
     auto* typeGroup = new QActionGroup(gameType);
     MenueRandom = addRadio(gameType, typeGroup, QStringLiteral("Eigenschaft-->Pfad"));
     MenueComplete = addRadio(gameType, typeGroup, QStringLiteral("Pfad-->Eigenschaft"));
-    connect(MenueRandom, &QAction::triggered, this, [this] { setGameType(0); });
-    connect(MenueComplete, &QAction::triggered, this, [this] { setGameType(1); });
+    connect(MenueRandom, &QAction::triggered, this, [this] { setGameType(GameType::FindPath); });
+    connect(MenueComplete, &QAction::triggered, this, [this] { setGameType(GameType::FindProperty); });
 
     QMenu* zeit = spiel->addMenu(QStringLiteral("Zeit"));
     auto* timeGroup = new QActionGroup(zeit);
     MenueNoLimit = addRadio(zeit, timeGroup, QStringLiteral("Ohne Grenze"));
     MenueTimeMedium = addRadio(zeit, timeGroup, QStringLiteral("genug Zeit"));
     MenueTimerHard = addRadio(zeit, timeGroup, QStringLiteral("zu wenig"));
-    connect(MenueNoLimit, &QAction::triggered, this, [this] { setTimeMode(0); });
-    connect(MenueTimeMedium, &QAction::triggered, this, [this] { setTimeMode(1); });
-    connect(MenueTimerHard, &QAction::triggered, this, [this] { setTimeMode(2); });
+    connect(MenueNoLimit, &QAction::triggered, this, [this] { setTimeMode(TimeMode::NoLimit); });
+    connect(MenueTimeMedium, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Generous); });
+    connect(MenueTimerHard, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Tight); });
 
     QMenu* schwierigkeit = spiel->addMenu(QStringLiteral("Schwierigkeit"));
     auto* levelGroup = new QActionGroup(schwierigkeit);
@@ -72,10 +72,10 @@ void TFormMain::createMenu()
     MenueLow = addRadio(schwierigkeit, levelGroup, QStringLiteral("leicht    (Eine Spalte)"));
     MenueMedium = addRadio(schwierigkeit, levelGroup, QStringLiteral("mittel    (93 Fragen)"));
     MenueHigh = addRadio(schwierigkeit, levelGroup, QStringLiteral("schwer (156 Fragen)"));
-    connect(MenueTutorial, &QAction::triggered, this, [this] { setLevel(-1); });
-    connect(MenueLow, &QAction::triggered, this, [this] { setLevel(0); });
-    connect(MenueMedium, &QAction::triggered, this, [this] { setLevel(1); });
-    connect(MenueHigh, &QAction::triggered, this, [this] { setLevel(2); });
+    connect(MenueTutorial, &QAction::triggered, this, [this] { setLevel(Level::Tutorial); });
+    connect(MenueLow, &QAction::triggered, this, [this] { setLevel(Level::Easy); });
+    connect(MenueMedium, &QAction::triggered, this, [this] { setLevel(Level::Medium); });
+    connect(MenueHigh, &QAction::triggered, this, [this] { setLevel(Level::Hard); });
 
     QMenu* spalten = spiel->addMenu(QStringLiteral("(Start-) Spalte"));
     auto* columnGroup = new QActionGroup(spalten);
@@ -143,7 +143,7 @@ void TFormMain::MenueNewGameClick()
     FormButton1_dwn();
 }
 
-void TFormMain::setGameType(int type)
+void TFormMain::setGameType(GameType type)
 {
     if (isShutDown())
         return;
@@ -153,7 +153,7 @@ void TFormMain::setGameType(int type)
     SyncSettings();
 }
 
-void TFormMain::setTimeMode(int mode)
+void TFormMain::setTimeMode(TimeMode mode)
 {
     if (isShutDown())
         return;
@@ -162,7 +162,7 @@ void TFormMain::setTimeMode(int mode)
     SyncSettings();
 }
 
-void TFormMain::setLevel(int level)
+void TFormMain::setLevel(Level level)
 {
     if (isShutDown())
         return;
@@ -194,7 +194,9 @@ void TFormMain::MenueHighScoresClick()
 {
     if (isShutDown() || !dialogs_.HighScore)
         return;
-    dialogs_.HighScore->SetCategory(pGame->GetGameType(), std::max(pGame->GetLevel(), 0), pGame->GetTimeMode());
+    // The tutorial keeps no scores: the menu shows the easy level's.
+    const Level level = pGame->GetLevel() == Level::Tutorial ? Level::Easy : pGame->GetLevel();
+    dialogs_.HighScore->SetCategory(pGame->GetGameType(), level, pGame->GetTimeMode());
     dialogs_.HighScore->EnterResult(0, 0);
     dialogs_.HighScore->ShowModal();
 }

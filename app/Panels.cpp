@@ -30,6 +30,32 @@ std::size_t picturesStartingInside(int width, int first, int step)
     return width > first ? static_cast<std::size_t>((width - first - 1) / step + 1) : 0;
 }
 
+std::string gameTypeHeading(GameType type)
+{
+    switch (type) {
+    case GameType::FindPath:
+        return "Bestimme Pfad";
+    case GameType::FindProperty:
+        return "Bestimme Eigenschaft";
+    }
+    return "";
+}
+
+std::string levelHeading(Level level)
+{
+    switch (level) {
+    case Level::Tutorial:
+        return "Lernmodus";
+    case Level::Easy:
+        return "Level: leicht";
+    case Level::Medium:
+        return "Level: mittel";
+    case Level::Hard:
+        return "Level: schwer";
+    }
+    return "";
+}
+
 } // namespace
 
 const ImageList* TFormMain::imageListForTag(const std::string& tag) const
@@ -126,7 +152,7 @@ void TFormMain::ShowPoints(int points)
     Canvas& work = pTranspDraw->WorkBitmap;
     work.Font.Color = Qt::yellow;
     work.Brush.Style = BrushStyle::Clear;
-    if (pGame->GetLevel() != -1) {
+    if (pGame->GetLevel() != Level::Tutorial) {
         work.Font.SetSize(10);
         work.TextOut(12, 10, std::string("Punkte"));
     }
@@ -137,20 +163,12 @@ void TFormMain::ShowPoints(int points)
 
 void TFormMain::ShowHeader()
 {
-    const int type = pGame->GetGameType();
-    const int level = pGame->GetLevel();
-    const std::string typeText = type == 0 ? "Bestimme Pfad" : type == 1 ? "Bestimme Eigenschaft" : "";
-    const std::string levelText = level == -1 ? "Lernmodus"
-        : level == 0                          ? "Level: leicht"
-        : level == 1                          ? "Level: mittel"
-        : level == 2                          ? "Level: schwer"
-                                              : "";
-    ShowWanted(typeText, levelText, "");
+    ShowWanted(gameTypeHeading(pGame->GetGameType()), levelHeading(pGame->GetLevel()), "");
 }
 
 void TFormMain::DrawPropertyTable()
 {
-    if (isShutDown() || pGame->GetGameType() != 1)
+    if (isShutDown() || pGame->GetGameType() != GameType::FindProperty)
         return;
     // The cursor's saved patch shows the old table; restoring it later would bring that back.
     releaseTableCursor();

@@ -47,22 +47,22 @@ void TFormMain::FormButton1_dwn()
     pGame->SetPoints(0);
     ShowResult("", "", "");
     ShowPoints(0);
-    if (pGame->GetLevel() >= 0 && dialogs_.HighScore) {
+    if (pGame->GetLevel() != Level::Tutorial && dialogs_.HighScore) {
         dialogs_.HighScore->SetCategory(pGame->GetGameType(), pGame->GetLevel(), pGame->GetTimeMode());
         dialogs_.HighScore->EnterResult(0, 0);
     }
-    QuestionTotal = pGame->MakeQuestionList();
-    if (QuestionTotal <= 0) {
+    const int questionTotal = pGame->MakeQuestionList();
+    if (questionTotal <= 0) {
         // Nothing to ask (an empty start column, or no knowledge base): no game starts.
         pGame->SetRunning(0);
         ShowWanted("Kein Spiel:", "Diese Spalte hat keine Fragen.", "");
         return;
     }
     pGame->SetRunning(1);
-    setBarRange(ProgressBarL, QuestionTotal - 1);
+    setBarRange(ProgressBarL, questionTotal - 1);
     ProgressBarL->setValue(pGame->NextQuestion(CurCol, CurRow));
     SyncSettings();
-    if (pGame->GetGameType() == 1) {
+    if (pGame->GetGameType() == GameType::FindProperty) {
         DrawPropertyTable();
         pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
     } else {
@@ -114,7 +114,7 @@ void TFormMain::AdvanceQuestion(bool tableGame)
     }
     pSound->PlayEnd();
     pGame->SetRunning(0);
-    if (pGame->GetLevel() >= 0) {
+    if (pGame->GetLevel() != Level::Tutorial) {
         if (tableGame)
             Timer1->stop();
         endGameWithResult(pGame->SecondsLeft);
@@ -142,7 +142,7 @@ void TFormMain::Timer1Timer()
         return;
     }
     pSound->PlayClockTick();
-    if (pGame->GetLevel() == -1) {
+    if (pGame->GetLevel() == Level::Tutorial) {
         ++TutorSeconds;
         ShowPoints(TutorSeconds);
         return;
@@ -162,14 +162,14 @@ void TFormMain::SyncSettings()
 {
     if (isShutDown())
         return;
-    const bool tableGame = pGame->GetGameType() == 1;
+    const bool tableGame = pGame->GetGameType() == GameType::FindProperty;
     setMark(tableGame ? MenueComplete : MenueRandom, true);
     PBWantedT1->setEnabled(tableGame);
     MenueFlashSephonMouseMove->setEnabled(true);
 
-    const int timeMode = pGame->GetTimeMode();
-    if (timeMode == 1 || timeMode == 2) {
-        setMark(timeMode == 1 ? MenueTimeMedium : MenueTimerHard, true);
+    const TimeMode timeMode = pGame->GetTimeMode();
+    if (timeMode != TimeMode::NoLimit) {
+        setMark(timeMode == TimeMode::Generous ? MenueTimeMedium : MenueTimerHard, true);
         Timer1->start();
         setBarRange(ProgressBarR, pGame->SecondsLeft);
         ProgressBarR->setValue(pGame->SecondsLeft);
@@ -179,12 +179,16 @@ void TFormMain::SyncSettings()
         ProgressBarR->hide();
         Timer1->stop();
     }
-    const int level = pGame->GetLevel();
-    if (level == -1) {
+    const Level level = pGame->GetLevel();
+    if (level == Level::Tutorial) {
         Timer1->start();
         ProgressBarR->hide();
     }
-    setMark(level == -1 ? MenueTutorial : level == 1 ? MenueMedium : level == 2 ? MenueHigh : MenueLow, true);
+    QAction* levelMark = level == Level::Tutorial ? MenueTutorial
+        : level == Level::Medium                  ? MenueMedium
+        : level == Level::Hard                    ? MenueHigh
+                                                  : MenueLow;
+    setMark(levelMark, true);
 
     const int startColumn = pGame->GetStartColumn();
     if (startColumn >= 1 && startColumn <= 16)
@@ -200,17 +204,19 @@ void TFormMain::SyncSettings()
     MenueLastPath->setEnabled(HighlightOn);
     LBDebug->setVisible(DebugMode == 1);
 
-    Options& options = *pOptions;
-    options.Level = level;
-    options.GameType = pGame->GetGameType();
-    options.Time = pGame->GetTimeMode();
-    options.StartCol = startColumn;
-    options.SoundBits = pSound->Bits();
-    options.Highlight = HighlightOn;
-    options.DBlock = pTree->BlockAmbiguity;
-    options.LastPath = LastPathOn;
-    options.Shade = ShadeOn;
+    // The debug switch and the window state stay as they were read.
+    Settings saved = pOptions->settings();
+    saved.level = level;
+    saved.gameType = pGame->GetGameType();
+    saved.timeMode = pGame->GetTimeMode();
+    saved.startColumn = startColumn;
+    saved.soundBits = pSound->Bits();
+    saved.highlight = HighlightOn;
+    saved.blockAmbiguity = pTree->BlockAmbiguity;
+    saved.lastPath = LastPathOn;
+    saved.shade = ShadeOn;
+    pOptions->setSettings(saved);
     std::string whyNot;
-    if (options.Save(&whyNot) < 0)
+    if (pOptions->Save(&whyNot) < 0)
         optionsSaveNotice_.report(whyNot);
 }

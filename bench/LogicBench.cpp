@@ -28,7 +28,7 @@ struct Fixture {
     KabbDBase db{nullptr, path};
     RandomSource random;
     std::int64_t now = 1765800000;
-    Game game{nullptr, &db, random, [this] { return now++; }};
+    Game game{&db, random, [this] { return now++; }};
 };
 
 void LoadKnowledgeBase(benchmark::State& state)
@@ -44,7 +44,7 @@ BENCHMARK(LoadKnowledgeBase);
 void MakeQuestionList(benchmark::State& state)
 {
     Fixture f;
-    f.game.SetLevel(static_cast<int>(state.range(0)));
+    f.game.SetLevel(static_cast<Level>(state.range(0)));
     f.game.SetStartColumn(5);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.game.MakeQuestionList());

@@ -10,8 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = writeFuzzFile("hscore.hsl", data, size);
     handleHighScore table(path);
     const int score = size > 0 ? data[0] * 40 - 300 : 0;
-    const int place = table.FindRank(score, size % 4, size % 5, size % 3);
-    table.Insert(place, size % 4, size % 5, size % 3);
+    // Categories inside the table and outside it, numbers that no setting has among them.
+    const auto timeMode = static_cast<TimeMode>(size % 4);
+    const auto level = static_cast<Level>(size % 5);
+    const auto gameType = static_cast<GameType>(size % 3);
+    const int place = table.FindRank(score, timeMode, level, gameType);
+    table.Insert(place, timeMode, level, gameType);
     if (table.Save() != 1)
         std::abort();
     const std::string saved = readFuzzFile(path);

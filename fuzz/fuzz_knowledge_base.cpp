@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // One level and start column per input (chosen by its last byte) keeps the runs fast.
     const int choice = size > 0 ? data[size - 1] : 0;
     RandomSource random;
-    Game game(nullptr, &db, random, [] { return std::int64_t{42}; });
-    game.SetLevel(choice % 4 - 1);
+    Game game(&db, random, [] { return std::int64_t{42}; });
+    game.SetLevel(static_cast<Level>(choice % 4 - 1));
     game.SetStartColumn(choice % 19);
     const int count = game.MakeQuestionList();
     int column = 0;

@@ -107,7 +107,7 @@ std::int64_t Game::systemSeconds()
         .count();
 }
 
-Game::Game(LineList* /*debugList*/, const KabbDBase* dbase, RandomSource& random, SecondsClock clock)
+Game::Game(const KabbDBase* dbase, RandomSource& random, SecondsClock clock)
     : DBase(dbase)
     , random_(random)
     , clock_(std::move(clock))
@@ -117,14 +117,16 @@ Game::Game(LineList* /*debugList*/, const KabbDBase* dbase, RandomSource& random
 
 int Game::TimeBudget() const
 {
-    const int perQuestion = GameType == 0 ? 2 : 4;
-    const int questions = Level == 0 ? 32 : Level == 1 ? MediumQuestions : HardQuestions;
+    const int perQuestion = GameType == GameType::FindPath ? 2 : 4;
+    const int questions = Level == Level::Easy ? 32
+        : Level == Level::Medium               ? MediumQuestions
+                                               : HardQuestions;
     const int base = questions * perQuestion;
     // 1.75 times, truncated.
-    return TimeMode == 1 ? base * 7 / 4 : base;
+    return TimeMode == TimeMode::Generous ? base * 7 / 4 : base;
 }
 
-int Game::GetTimeMode()
+TimeMode Game::GetTimeMode()
 {
     SecondsLeft = TimeBudget();
     return TimeMode;
@@ -136,16 +138,16 @@ int Game::MakeQuestionList()
     QuestionList.fill({});
     QuestionIndex = 0;
     QuestionCount = 0;
-    if (Level < -1 || Level > 2 || StartColumn < 1 || StartColumn > GameColumns)
+    if (Level < Level::Tutorial || Level > Level::Hard || StartColumn < 1 || StartColumn > GameColumns)
         return QuestionCount;
 
     CellPool pool(*DBase);
     ListWriter out(QuestionList);
-    if (Level <= 0) {
+    if (Level == Level::Tutorial || Level == Level::Easy) {
         const int count = pool.FillCount(StartColumn);
         takeColumn(pool, out, random_, StartColumn, count - 1);
         QuestionCount = count;
-    } else if (Level == 1) {
+    } else if (Level == Level::Medium) {
         // Whole columns; the count is checked only between columns, so the last one is added whole
         // and may run past the questions that are asked.
         std::array<bool, 33> done{};

@@ -4,6 +4,7 @@
 
 #include "KabbDBase.h"
 #include "RandomSource.h"
+#include "Settings.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,7 @@ public:
     // Columns and rows that questions are drawn from.
     static constexpr int GameColumns = 17;
     static constexpr int GameRows = 32;
+    static_assert(GameColumns == LastStartColumn, "a game starts in a column that questions come from");
 
     struct Question {
         int Column = 0;
@@ -35,15 +37,16 @@ public:
     using SecondsClock = std::function<std::int64_t()>;
     static std::int64_t systemSeconds();
 
-    // The debug list is accepted and not used. dbase and random are not owned.
-    Game(LineList* debugList, const KabbDBase* dbase, RandomSource& random,
-         SecondsClock clock = systemSeconds);
+    // dbase and random are not owned.
+    Game(const KabbDBase* dbase, RandomSource& random, SecondsClock clock = systemSeconds);
 
-    void SetTimeMode(int m) { TimeMode = m; }
+    // The setting types are written ::TimeMode and so on in this class: the members of the same
+    // names hide them.
+    void SetTimeMode(::TimeMode m) { TimeMode = m; }
     // Refills the clock with the time budget of the current settings, then returns the time mode.
-    int GetTimeMode();
-    void SetGameType(int t) { GameType = t; }
-    int GetGameType() const { return GameType; }
+    ::TimeMode GetTimeMode();
+    void SetGameType(::GameType t) { GameType = t; }
+    ::GameType GetGameType() const { return GameType; }
     void SetRunning(int r) { Running = r; }
     int IsRunning() const { return Running; }
     // A change of start column stops a game in progress, even to the same column.
@@ -53,8 +56,8 @@ public:
         StartColumn = c;
     }
     int GetStartColumn() const { return StartColumn; }
-    void SetLevel(int l) { Level = l; }
-    int GetLevel() const { return Level; }
+    void SetLevel(::Level l) { Level = l; }
+    ::Level GetLevel() const { return Level; }
     void SetPoints(int p) { Points = p; }
     int GetPoints() const { return Points; }
     void AddPoint() { ++Points; }
@@ -73,15 +76,15 @@ public:
     int StartColumn = 1;
     std::array<Question, QuestionSlots> QuestionList{};
     std::array<ListEntry, ListEntries> RandomList{};
-    int TimeMode = 0;
+    ::TimeMode TimeMode = ::TimeMode::NoLimit;
     int QuestionIndex = 0;
     int QuestionCount = 0;
     int Running = 0;
     const KabbDBase* DBase;
     int SecondsLeft = 0;
-    int GameType = 0;
+    ::GameType GameType = ::GameType::FindPath;
     int Points = 0;
-    int Level = 0;
+    ::Level Level = ::Level::Easy;
 
 private:
     int fillListFrom(int column, const std::array<int, GameRows>& rows);

@@ -2,10 +2,12 @@
 // show it modally. TFHighScore is the real dialog; tests record the calls.
 #pragma once
 
+#include "Settings.h"
+
 class HighScoreDialog {
 public:
     virtual ~HighScoreDialog() = default;
-    virtual void SetCategory(int gameType, int level, int timeMode) = 0;
+    virtual void SetCategory(GameType gameType, Level level, TimeMode timeMode) = 0;
     virtual void EnterResult(int points, int secondsLeft) = 0;
     // Shows the dialog modally; returns when it is closed.
     virtual void ShowModal() = 0;

@@ -194,27 +194,29 @@ TFHighScore::TFHighScore(const std::string& fileName, QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     // Never shown with empty columns or headings, even before the first game.
-    SetCategory(0, 0, 0);
+    SetCategory(GameType::FindPath, Level::Easy, TimeMode::NoLimit);
     OfferName(false);
 }
 
 TFHighScore::~TFHighScore() = default;
 
-int TFHighScore::BonusThreshold(int level)
+int TFHighScore::BonusThreshold(::Level level)
 {
     switch (level) {
-    case 0:
+    case Level::Easy:
         return 30;
-    case 1:
+    case Level::Medium:
         return 87;
-    case 2:
+    case Level::Hard:
         return 148;
-    default:
-        return std::numeric_limits<int>::max();
+    case Level::Tutorial:
+        break;
     }
+    // The tutorial never earns one.
+    return std::numeric_limits<int>::max();
 }
 
-void TFHighScore::SetCategory(int gameType, int level, int timeMode)
+void TFHighScore::SetCategory(::GameType gameType, ::Level level, ::TimeMode timeMode)
 {
     if (!Table)
         return;
@@ -225,16 +227,16 @@ void TFHighScore::SetCategory(int gameType, int level, int timeMode)
     Level = level;
     TimeMode = timeMode;
 
-    static const std::array<QString, handleHighScore::GameTypes> gameTypeHeadings = {
-        QStringLiteral("Bestimme Pfad"), QStringLiteral("Bestimme Eigenschaft")};
+    const QString typeHeading = gameType == GameType::FindPath ? QStringLiteral("Bestimme Pfad")
+                                                               : QStringLiteral("Bestimme Eigenschaft");
+    setCentredCaption(Label52, typeHeading, 680);
+    // The tutorial has no scores and no heading of its own: the previous one stays.
     static const std::array<QString, handleHighScore::Levels> levelHeadings = {
         QStringLiteral("Level: leicht"), QStringLiteral("Level: mittel"), QStringLiteral("Level: schwer")};
-    if (gameType >= 0 && gameType < handleHighScore::GameTypes)
-        setCentredCaption(Label52, gameTypeHeadings[static_cast<std::size_t>(gameType)], 680);
-    if (level >= 0 && level < handleHighScore::Levels)
-        setCentredCaption(LLevel, levelHeadings[static_cast<std::size_t>(level)], 256);
+    if (handleHighScore::IsCategory(timeMode, level, gameType))
+        setCentredCaption(LLevel, levelHeadings[static_cast<std::size_t>(storedNumber(level))], 256);
 
-    for (int column = 0; column < handleHighScore::TimeModes; ++column)
+    for (const ::TimeMode column : {TimeMode::NoLimit, TimeMode::Generous, TimeMode::Tight})
         FillColumn(column);
 }
 
@@ -243,11 +245,11 @@ void TFHighScore::EnterResult(int points, int secondsLeft)
     if (!Table)
         return;
     Points = points;
-    Bonus = TimeMode == 2 ? secondsLeft : secondsLeft / 2;
+    Bonus = TimeMode == TimeMode::Tight ? secondsLeft : secondsLeft / 2;
     setCaption(CurScore, QString::number(Points));
     setCaption(TimeLeft, QStringLiteral("0"));
     Total = Points;
-    if (TimeMode != 0 && Points >= BonusThreshold(Level)) {
+    if (TimeMode != TimeMode::NoLimit && Points >= BonusThreshold(Level)) {
         Total = Points + Bonus;
         setCaption(TimeLeft, QString::number(Bonus));
     }
@@ -279,11 +281,11 @@ void TFHighScore::FormDestroy()
     Table.reset();
 }
 
-void TFHighScore::FillColumn(int timeMode)
+void TFHighScore::FillColumn(::TimeMode timeMode)
 {
     if (!Table || !handleHighScore::IsCategory(timeMode, Level, GameType))
         return;
-    const auto column = static_cast<std::size_t>(timeMode);
+    const auto column = static_cast<std::size_t>(storedNumber(timeMode));
     for (int place = 1; place <= handleHighScore::Places; ++place) {
         const handleHighScore::Entry& entry = Table->At(place, timeMode, Level, GameType);
         const auto row = static_cast<std::size_t>(place - 1);

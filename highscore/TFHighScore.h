@@ -25,9 +25,12 @@ public:
     explicit TFHighScore(const std::string& fileName = "Daten/hscore.hsl", QWidget* parent = nullptr);
     ~TFHighScore() override;
 
+    // The setting types are written ::GameType and so on in this class: the members of the same
+    // names hide them.
+
     // Sets the headings and fills the three columns of the category. A place still waiting for
     // its name is given up: it belongs to the previous category.
-    void SetCategory(int gameType, int level, int timeMode) override;
+    void SetCategory(::GameType gameType, ::Level level, ::TimeMode timeMode) override;
     // Shows the points and the bonus, ranks the total and offers the name entry when it earns a
     // place. Called with 0 and 0 to reset the score lines.
     void EnterResult(int points, int secondsLeft) override;
@@ -42,7 +45,7 @@ public:
     static constexpr int ClientWidth = 792;
     static constexpr int ClientHeight = 493;
     // The total that earns the time bonus, by level.
-    static int BonusThreshold(int level);
+    static int BonusThreshold(::Level level);
 
     // Where the notice goes that the table could not be saved (a message box by default).
     void setSaveNotice(SaveFailureNotice::Show show) { saveNotice_.setShow(std::move(show)); }
@@ -75,16 +78,16 @@ public:
     QPushButton* Button2 = nullptr; // "Schließen"
 
 private:
-    void FillColumn(int timeMode);
+    void FillColumn(::TimeMode timeMode);
     void Button3Click();
     // Shows or hides the name entry; the default button follows it, so Enter always does the
     // one thing that is left to do.
     void OfferName(bool offered);
     bool PlacePending() const;
 
-    int GameType = 0;
-    int Level = 0;
-    int TimeMode = 0;
+    ::GameType GameType = ::GameType::FindPath;
+    ::Level Level = ::Level::Easy;
+    ::TimeMode TimeMode = ::TimeMode::NoLimit;
     int Points = 0;
     int Bonus = 0;
     int Total = 0;

@@ -10,6 +10,14 @@
 
 namespace {
 
+// The settings' numbers are the table's indices: no limit, easy and the path game come first.
+static_assert(storedNumber(TimeMode::NoLimit) == 0);
+static_assert(storedNumber(TimeMode::Tight) == handleHighScore::TimeModes - 1);
+static_assert(storedNumber(Level::Easy) == 0);
+static_assert(storedNumber(Level::Hard) == handleHighScore::Levels - 1);
+static_assert(storedNumber(GameType::FindPath) == 0);
+static_assert(storedNumber(GameType::FindProperty) == handleHighScore::GameTypes - 1);
+
 static_assert(handleHighScore::RecordNumber(1, 0, 0, 0) == 0);
 static_assert(handleHighScore::RecordNumber(handleHighScore::Places, handleHighScore::TimeModes - 1,
                   handleHighScore::Levels - 1, handleHighScore::GameTypes - 1)
@@ -136,11 +144,10 @@ int handleHighScore::Save(std::string* whyNot) const
     return -1;
 }
 
-int handleHighScore::FindRank(int score, int timeMode, int level, int gameType)
+int handleHighScore::FindRank(int score, TimeMode timeMode, Level level, GameType gameType)
 {
     PendingScore = score;
-    // Settings read from a damaged options file may lie outside the table; they earn no place
-    // rather than index past it.
+    // A tutorial game earns no place rather than index past the table.
     if (!IsCategory(timeMode, level, gameType))
         return NoPlace;
     for (int place = 1; place <= Places; ++place)
@@ -149,7 +156,7 @@ int handleHighScore::FindRank(int score, int timeMode, int level, int gameType)
     return NoPlace;
 }
 
-void handleHighScore::Insert(int place, int timeMode, int level, int gameType)
+void handleHighScore::Insert(int place, TimeMode timeMode, Level level, GameType gameType)
 {
     if (place < 1 || place > Places || !IsCategory(timeMode, level, gameType))
         return;
@@ -157,6 +164,17 @@ void handleHighScore::Insert(int place, int timeMode, int level, int gameType)
         At(p + 1, timeMode, level, gameType) = At(p, timeMode, level, gameType);
     // Blank until the player confirms a name; Save cuts it to the field like any other name.
     At(place, timeMode, level, gameType) = {std::string(InsertedNameLength, ' '), PendingScore};
+}
+
+handleHighScore::Entry& handleHighScore::At(int place, TimeMode timeMode, Level level, GameType gameType)
+{
+    return At(place, storedNumber(timeMode), storedNumber(level), storedNumber(gameType));
+}
+
+const handleHighScore::Entry& handleHighScore::At(
+    int place, TimeMode timeMode, Level level, GameType gameType) const
+{
+    return At(place, storedNumber(timeMode), storedNumber(level), storedNumber(gameType));
 }
 
 handleHighScore::Entry& handleHighScore::At(int place, int timeMode, int level, int gameType)

@@ -2,6 +2,8 @@
 // Logic only: the dialog asks for a rank, inserts, sets the player's name and saves.
 #pragma once
 
+#include "Settings.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -51,13 +53,16 @@ public:
 
     // The place 1..9 that the score earns in the category, or NoPlace. A score equal to a stored
     // one ranks below it. Always remembers the score for Insert.
-    int FindRank(int score, int timeMode, int level, int gameType);
+    int FindRank(int score, TimeMode timeMode, Level level, GameType gameType);
 
     // Puts PendingScore at the place with a blank name; the entries from there on move down one
     // place and the ninth is dropped. Does nothing for a place or category outside the table.
-    void Insert(int place, int timeMode, int level, int gameType);
+    void Insert(int place, TimeMode timeMode, Level level, GameType gameType);
 
     // The entry at place 1..9 of the category; throws std::out_of_range outside the table.
+    Entry& At(int place, TimeMode timeMode, Level level, GameType gameType);
+    const Entry& At(int place, TimeMode timeMode, Level level, GameType gameType) const;
+    // The same by the numbers the file keeps: time mode 0..2, level 0..2, game type 0..1.
     Entry& At(int place, int timeMode, int level, int gameType);
     const Entry& At(int place, int timeMode, int level, int gameType) const;
 
@@ -68,13 +73,17 @@ public:
         return 81 * gameType + 27 * level + 9 * timeMode + (place - 1);
     }
 
-    static constexpr bool IsCategory(int timeMode, int level, int gameType)
+    // Whether the table has places for the category: the tutorial's results have none.
+    static constexpr bool IsCategory(TimeMode timeMode, Level level, GameType gameType)
     {
-        return timeMode >= 0 && timeMode < TimeModes && level >= 0 && level < Levels && gameType >= 0
-            && gameType < GameTypes;
+        return isIndex(storedNumber(timeMode), TimeModes) && isIndex(storedNumber(level), Levels)
+            && isIndex(storedNumber(gameType), GameTypes);
     }
 
     std::string FileName;
     int PendingScore = 0;
     Table Entries;
+
+private:
+    static constexpr bool isIndex(int number, int count) { return number >= 0 && number < count; }
 };

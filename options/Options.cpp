@@ -1,4 +1,4 @@
-// Reading and rewriting the options file; the main window checks the ranges of what comes out.
+// Reading and rewriting the options file; Settings.h turns its numbers into settings.
 #include "Options.h"
 
 #include "Conversions.h"
@@ -23,8 +23,8 @@ constexpr int kHighestValue = 20;
 
 struct Setting {
     std::string_view key;
-    int Options::*number;
-    bool Options::*flag;
+    int StoredSettings::*number;
+    bool StoredSettings::*flag;
     // The debug list is a developer's tool: it must never come back by itself at the next start.
     bool read;
 };
@@ -32,17 +32,17 @@ struct Setting {
 // Save's order: when a line holds several keys, the last one here decides what it receives.
 // A missing file starts with these keys, in this order.
 constexpr std::array<Setting, 11> kSettings{{
-    {"level", &Options::Level, nullptr, true},
-    {"gametype", &Options::GameType, nullptr, true},
-    {"sound", &Options::SoundBits, nullptr, true},
-    {"highlight", nullptr, &Options::Highlight, true},
-    {"dblock", nullptr, &Options::DBlock, true},
-    {"startcol", &Options::StartCol, nullptr, true},
-    {"time", &Options::Time, nullptr, true},
-    {"debug", nullptr, &Options::Debug, false},
-    {"LastPath", nullptr, &Options::LastPath, true},
-    {"shade", nullptr, &Options::Shade, true},
-    {"winstate", &Options::WinState, nullptr, true},
+    {"level", &StoredSettings::Level, nullptr, true},
+    {"gametype", &StoredSettings::GameType, nullptr, true},
+    {"sound", &StoredSettings::SoundBits, nullptr, true},
+    {"highlight", nullptr, &StoredSettings::Highlight, true},
+    {"dblock", nullptr, &StoredSettings::DBlock, true},
+    {"startcol", &StoredSettings::StartCol, nullptr, true},
+    {"time", &StoredSettings::Time, nullptr, true},
+    {"debug", nullptr, &StoredSettings::Debug, false},
+    {"LastPath", nullptr, &StoredSettings::LastPath, true},
+    {"shade", nullptr, &StoredSettings::Shade, true},
+    {"winstate", &StoredSettings::WinState, nullptr, true},
 }};
 
 bool isComment(const std::string& line)
@@ -104,9 +104,9 @@ void Options::readSettings()
             if (!setting.read || line.find(setting.key) == std::string::npos)
                 continue;
             if (setting.number)
-                this->*setting.number = value;
+                Stored.*setting.number = value;
             else
-                this->*setting.flag = value != 0;
+                Stored.*setting.flag = value != 0;
         }
     }
 }
@@ -124,7 +124,7 @@ int Options::Save(std::string* whyNot)
         }
         if (!match)
             continue;
-        const int value = match->number ? this->*match->number : (this->*match->flag ? 1 : 0);
+        const int value = match->number ? Stored.*match->number : (Stored.*match->flag ? 1 : 0);
         line = std::move(keyField) + IntToStr(value).substr(0, kMaxValueChars);
     }
 

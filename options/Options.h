@@ -2,6 +2,8 @@
 // The file is a template: saving rewrites the values of the key lines it holds and never adds one.
 #pragma once
 
+#include "Settings.h"
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@ public:
     explicit Options(std::string path = "Daten/options.cfg");
 
     // 0 when the file was read into Lines, -1 when it could not be opened (Lines stay as they were).
-    // Only the constructor turns the lines into settings.
+    // Only the constructor reads the settings' numbers from the lines.
     int Load();
 
     // Rewrites the key lines with the current settings and replaces the file in one step.
@@ -25,18 +27,15 @@ public:
     // Always the number of entries in Lines.
     int LineCount = 0;
 
-    int GameType = 0;
-    int Time = 0;
-    int Level = 0;
-    int StartCol = 1;
-    bool Highlight = true;
-    bool DBlock = true;
-    // 4 = system sounds on, plus 2 = right-answer sound on, plus 1 = wrong-answer sound on.
-    int SoundBits = 7;
-    bool Debug = false;
-    bool LastPath = false;
-    bool Shade = false;
-    int WinState = 0;
+    // The settings that the numbers below stand for, each number outside its range replaced by
+    // the setting's default.
+    Settings settings() const { return settingsFrom(Stored); }
+    // Takes the numbers of the settings; the next Save writes them.
+    void setSettings(const Settings& settings) { Stored = storedFrom(settings); }
+
+    // The numbers of the key lines as read, in whatever range the file held them, so that a save
+    // writes back what it found until the settings are set.
+    StoredSettings Stored;
 
     // Lines past the 80th: never read for a setting, written back exactly as found.
     std::vector<std::string> ExtraLines;

@@ -10,6 +10,7 @@
 #include "PaintBox.h"
 #include "HighScoreDialog.h"
 #include "PictureBox.h"
+#include "SettingsPrinting.h"
 #include "SimpleTree.h"
 #include "Sound.h"
 #include "SoundBackend.h"
@@ -99,9 +100,13 @@ struct RecordingSound final : SoundBackend {
     std::vector<std::string> played;
 };
 
-// The high-score dialog's stand-in; shown can be set to act as if the dialog were open.
+// The high-score dialog's stand-in; shown can be set to act as if the dialog were open. The
+// category is kept as the numbers the files keep.
 struct RecordingHighScores final : HighScoreDialog {
-    void SetCategory(int gameType, int level, int timeMode) override { category = {gameType, level, timeMode}; }
+    void SetCategory(GameType gameType, Level level, TimeMode timeMode) override
+    {
+        category = {storedNumber(gameType), storedNumber(level), storedNumber(timeMode)};
+    }
     void EnterResult(int points, int secondsLeft) override { results.push_back({points, secondsLeft}); }
     void ShowModal() override { ++showings; }
     bool IsShown() const override { return shown; }

@@ -342,14 +342,14 @@ TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
     w.trigger(QStringLiteral("Blockiere Mehrdeutigkeit"));
 
     Options saved("Daten/options.cfg");
-    EXPECT_EQ(saved.GameType, 1);
-    EXPECT_EQ(saved.Time, 1);
-    EXPECT_EQ(saved.Level, 1);
-    EXPECT_EQ(saved.StartCol, 3);
-    EXPECT_EQ(saved.SoundBits, 2);
-    EXPECT_FALSE(saved.Highlight);
-    EXPECT_TRUE(saved.Shade);
-    EXPECT_FALSE(saved.DBlock);
+    EXPECT_EQ(saved.Stored.GameType, 1);
+    EXPECT_EQ(saved.Stored.Time, 1);
+    EXPECT_EQ(saved.Stored.Level, 1);
+    EXPECT_EQ(saved.Stored.StartCol, 3);
+    EXPECT_EQ(saved.Stored.SoundBits, 2);
+    EXPECT_FALSE(saved.Stored.Highlight);
+    EXPECT_TRUE(saved.Stored.Shade);
+    EXPECT_FALSE(saved.Stored.DBlock);
 }
 
 TEST(MainWindow, SettingsSurviveARestartAndBeendenSavesOnce)
@@ -369,9 +369,9 @@ TEST(MainWindow, SettingsSurviveARestartAndBeendenSavesOnce)
 
     Window again;
     FormMainProbe& p = again.probe;
-    EXPECT_EQ(p.game().GetGameType(), 1);
-    EXPECT_EQ(p.game().TimeMode, 2);
-    EXPECT_EQ(p.game().GetLevel(), -1);
+    EXPECT_EQ(p.game().GetGameType(), GameType::FindProperty);
+    EXPECT_EQ(p.game().TimeMode, TimeMode::Tight);
+    EXPECT_EQ(p.game().GetLevel(), Level::Tutorial);
     EXPECT_TRUE(p.lastPathOn());
     EXPECT_TRUE(p.action(QStringLiteral("Lernmodus"))->isChecked());
     EXPECT_TRUE(p.action(QStringLiteral("zu wenig"))->isChecked());
@@ -385,9 +385,9 @@ TEST(MainWindow, SettingsOutsideTheirRangesFallBackToDefaults)
                                   "startcol            19\n"
                                   "winstate            1\n");
     FormMainProbe& p = g.probe();
-    EXPECT_EQ(p.game().GetLevel(), 0);
-    EXPECT_EQ(p.game().GetGameType(), 0);
-    EXPECT_EQ(p.game().TimeMode, 0);
+    EXPECT_EQ(p.game().GetLevel(), Level::Easy);
+    EXPECT_EQ(p.game().GetGameType(), GameType::FindPath);
+    EXPECT_EQ(p.game().TimeMode, TimeMode::NoLimit);
     EXPECT_EQ(p.game().GetStartColumn(), 1);
     EXPECT_FALSE(g.w->window.isMinimized());
 }
@@ -563,15 +563,15 @@ TEST(MainWindow, SettingsThatCannotBeSavedAreToldOnceAndPlayGoesOn)
     EXPECT_EQ(w.notices[0], QStringLiteral("Die Einstellungen konnten nicht gespeichert werden "
                                            "(Daten/options.cfg: Die Datei ist zu gro\u00DF)."));
     EXPECT_TRUE(p.game().IsRunning());
-    EXPECT_EQ(p.game().GetGameType(), 1);
+    EXPECT_EQ(p.game().GetGameType(), GameType::FindProperty);
 
     // Once the disk has room the next save brings the session's settings out, without a word.
     w.trigger(QStringLiteral("mittel    (93 Fragen)"));
     EXPECT_EQ(w.notices.size(), 1u);
     const Options saved("Daten/options.cfg");
-    EXPECT_EQ(saved.Time, 1);
-    EXPECT_EQ(saved.GameType, 1);
-    EXPECT_EQ(saved.Level, 1);
+    EXPECT_EQ(saved.Stored.Time, 1);
+    EXPECT_EQ(saved.Stored.GameType, 1);
+    EXPECT_EQ(saved.Stored.Level, 1);
 }
 
 } // namespace

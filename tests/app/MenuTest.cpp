@@ -93,9 +93,9 @@ TEST(Menu, EveryCommandAndEveryStaleItemLeavesOneMarkPerGroup)
     expectOneMarkEach(w.window, "column 3 again");
     EXPECT_TRUE(p.columnItem(3)->isChecked());
     EXPECT_EQ(p.game().GetStartColumn(), 3);
-    EXPECT_EQ(p.game().GetLevel(), -1);
-    EXPECT_EQ(p.game().GetGameType(), 1);
-    EXPECT_EQ(p.game().TimeMode, 2);
+    EXPECT_EQ(p.game().GetLevel(), Level::Tutorial);
+    EXPECT_EQ(p.game().GetGameType(), GameType::FindProperty);
+    EXPECT_EQ(p.game().TimeMode, TimeMode::Tight);
 }
 
 TEST(Menu, StandardKeysStartAGameOpenTheDocumentationAndQuit)

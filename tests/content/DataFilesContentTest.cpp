@@ -4,6 +4,7 @@
 #include "Conversions.h"
 #include "Cp1252.h"
 #include "Options.h"
+#include "OptionsSettings.h"
 #include "RtfReader.h"
 #include "TempDir.h"
 #include "Transliteration.h"
@@ -44,31 +45,6 @@ std::vector<std::string> linesOf(const std::string& bytes)
     return lines;
 }
 
-// Every setting of an Options, compared in one go.
-struct Settings {
-    int Level, GameType, SoundBits;
-    bool Highlight, DBlock;
-    int StartCol, Time;
-    bool Debug, LastPath, Shade;
-    int WinState;
-
-    bool operator==(const Settings&) const = default;
-};
-
-Settings settingsOf(const Options& o)
-{
-    return {o.Level, o.GameType, o.SoundBits, o.Highlight, o.DBlock, o.StartCol, o.Time, o.Debug,
-        o.LastPath, o.Shade, o.WinState};
-}
-
-void PrintTo(const Settings& s, std::ostream* os)
-{
-    *os << "{level " << s.Level << ", gametype " << s.GameType << ", sound " << s.SoundBits
-        << ", highlight " << s.Highlight << ", dblock " << s.DBlock << ", startcol " << s.StartCol
-        << ", time " << s.Time << ", debug " << s.Debug << ", LastPath " << s.LastPath << ", shade "
-        << s.Shade << ", winstate " << s.WinState << "}";
-}
-
 // The key lines of the template, in their order.
 const char* const kKeys[] = {"level", "gametype", "sound", "highlight", "dblock", "startcol", "time",
     "debug", "LastPath", "shade", "winstate"};
@@ -99,7 +75,7 @@ TEST(OptionsTemplateContent, ReadsAsAFreshStartAndSavesUnchanged)
     TempDir dir;
     const Options fresh(dir.path("missing.cfg"));
     Options fromTemplate(dir.write("options.cfg", bytes));
-    EXPECT_EQ(settingsOf(fromTemplate), settingsOf(fresh));
+    EXPECT_EQ(fromTemplate.Stored, fresh.Stored);
     ASSERT_EQ(fromTemplate.Save(), 1);
     EXPECT_EQ(dir.read("options.cfg"), bytes);
 }
@@ -109,25 +85,25 @@ TEST(OptionsTemplateContent, EveryKeyLineCarriesItsSetting)
     TempDir dir;
     const std::string path = dir.write("options.cfg", fileBytes(kDataDir + "/options.cfg"));
     Options changed(path);
-    const Settings before = settingsOf(changed);
-    changed.Level = 2;
-    changed.GameType = 1;
-    changed.SoundBits = 3;
-    changed.Highlight = false;
-    changed.DBlock = false;
-    changed.StartCol = 9;
-    changed.Time = 2;
-    changed.Debug = true;
-    changed.LastPath = true;
-    changed.Shade = true;
-    changed.WinState = 2;
+    const StoredSettings before = changed.Stored;
+    changed.Stored.Level = 2;
+    changed.Stored.GameType = 1;
+    changed.Stored.SoundBits = 3;
+    changed.Stored.Highlight = false;
+    changed.Stored.DBlock = false;
+    changed.Stored.StartCol = 9;
+    changed.Stored.Time = 2;
+    changed.Stored.Debug = true;
+    changed.Stored.LastPath = true;
+    changed.Stored.Shade = true;
+    changed.Stored.WinState = 2;
     ASSERT_EQ(changed.Save(), 1);
 
-    Settings expected = settingsOf(changed);
+    StoredSettings expected = changed.Stored;
     // The debug list never comes back by itself: its line is written but not read.
     expected.Debug = before.Debug;
     const Options reread(path);
-    EXPECT_EQ(settingsOf(reread), expected);
+    EXPECT_EQ(reread.Stored, expected);
     const std::vector<std::string> lines = linesOf(dir.read("options.cfg"));
     EXPECT_EQ(lines.size(), std::size(kKeys) + 1) << "saving never adds a line";
     std::string debugLine = "debug";

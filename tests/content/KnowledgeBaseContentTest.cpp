@@ -494,17 +494,17 @@ TEST(KnowledgeBaseContent, FillsEveryLevelFromEveryStartColumn)
     EXPECT_GE(total, Game::HardQuestions);
 
     RandomSource random;
-    Game game(nullptr, &kb(), random, [] { return std::int64_t{1234567}; });
+    Game game(&kb(), random, [] { return std::int64_t{1234567}; });
     for (int start = 1; start <= Game::GameColumns; ++start) {
         int columnCells = 0;
         for (int row = 1; row <= kLastRow; ++row)
             columnCells += filled(start, row) ? 1 : 0;
         EXPECT_GT(columnCells, 0) << "the easy level from column " << start << " would ask nothing";
 
-        const std::pair<int, int> levels[] = {
-            {0, columnCells}, {1, Game::MediumQuestions}, {2, Game::HardQuestions}};
+        const std::pair<Level, int> levels[] = {
+            {Level::Easy, columnCells}, {Level::Medium, Game::MediumQuestions}, {Level::Hard, Game::HardQuestions}};
         for (const auto& [level, expected] : levels) {
-            SCOPED_TRACE("level " + std::to_string(level) + ", start column " + std::to_string(start));
+            SCOPED_TRACE("level " + std::to_string(storedNumber(level)) + ", start column " + std::to_string(start));
             game.SetLevel(level);
             game.SetStartColumn(start);
             ASSERT_EQ(game.MakeQuestionList(), expected);
@@ -514,7 +514,7 @@ TEST(KnowledgeBaseContent, FillsEveryLevelFromEveryStartColumn)
                 const Game::Question question = game.QuestionList[static_cast<std::size_t>(q)];
                 EXPECT_TRUE(filled(question.Column, question.Row)) << "question " << q;
                 EXPECT_TRUE(asked.insert({question.Column, question.Row}).second) << "question " << q;
-                if (level == 0) {
+                if (level == Level::Easy) {
                     EXPECT_EQ(question.Column, start);
                 }
             }

@@ -1,5 +1,6 @@
 // The game's settings, scoring state and the time budget that refills the clock.
 #include "Game.h"
+#include "SettingsPrinting.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,15 @@ struct EmptyGame {
     TempDir dir;
     KabbDBase db{nullptr, dir.path("missing.odb")};
     RandomSource random;
-    Game game{nullptr, &db, random, [] { return std::int64_t{1}; }};
+    Game game{&db, random, [] { return std::int64_t{1}; }};
 };
 
 TEST(GameSettings, FreshGameStartsWithTheDefaults)
 {
     EmptyGame g;
-    EXPECT_EQ(g.game.GetLevel(), 0);
-    EXPECT_EQ(g.game.GetGameType(), 0);
-    EXPECT_EQ(g.game.TimeMode, 0);
+    EXPECT_EQ(g.game.GetLevel(), Level::Easy);
+    EXPECT_EQ(g.game.GetGameType(), GameType::FindPath);
+    EXPECT_EQ(g.game.TimeMode, TimeMode::NoLimit);
     EXPECT_EQ(g.game.GetStartColumn(), 1);
     EXPECT_EQ(g.game.IsRunning(), 0);
     EXPECT_EQ(g.game.GetPoints(), 0);
@@ -44,11 +45,11 @@ TEST(GameSettings, TimeBudgetTable)
     };
     for (const Case& c : cases) {
         EmptyGame g;
-        g.game.SetGameType(c.gameType);
-        g.game.SetLevel(c.level);
-        g.game.SetTimeMode(c.timeMode);
+        g.game.SetGameType(static_cast<GameType>(c.gameType));
+        g.game.SetLevel(static_cast<Level>(c.level));
+        g.game.SetTimeMode(static_cast<TimeMode>(c.timeMode));
         g.game.SecondsLeft = -5;
-        EXPECT_EQ(g.game.GetTimeMode(), c.timeMode);
+        EXPECT_EQ(g.game.GetTimeMode(), static_cast<TimeMode>(c.timeMode));
         EXPECT_EQ(g.game.SecondsLeft, c.seconds)
             << "type " << c.gameType << " level " << c.level << " mode " << c.timeMode;
     }

@@ -21,13 +21,14 @@ struct GameOn {
 
     explicit GameOn(const KbFileBuilder& file)
         : db(nullptr, dir.write("Kabb.odb", file.text()))
-        , game(nullptr, &db, random, [this] { return now; })
+        , game(&db, random, [this] { return now; })
     {
     }
 
+    // The level by the number the options file keeps, so that numbers outside the game's are tried too.
     std::vector<Game::Question> make(int level, int startColumn)
     {
-        game.SetLevel(level);
+        game.SetLevel(static_cast<Level>(level));
         game.SetStartColumn(startColumn);
         const int count = game.MakeQuestionList();
         EXPECT_EQ(count, game.QuestionCount);

@@ -19,7 +19,7 @@ struct ListsOn {
 
     explicit ListsOn(const KbFileBuilder& file)
         : db(nullptr, dir.write("Kabb.odb", file.text()))
-        , game(nullptr, &db, random)
+        , game(&db, random)
     {
     }
 

@@ -90,6 +90,12 @@ std::string knownFile()
     return bytes;
 }
 
+// The dialog's category by the numbers the file is ordered by, as the cases name it.
+void setCategory(TFHighScore& dialog, int gameType, int level, int timeMode)
+{
+    dialog.SetCategory(static_cast<GameType>(gameType), static_cast<Level>(level), static_cast<TimeMode>(timeMode));
+}
+
 std::string recordAt(const std::string& file, int place, int timeMode, int level, int gameType)
 {
     const std::size_t offset = recordOffset(place, timeMode, level, gameType);
@@ -156,7 +162,7 @@ TEST_P(BonusRule, ShowsPointsAndBonusAndInsertsTheTotal)
     const BonusCase& c = GetParam();
     const auto [gameType, level, timeMode] = c.category;
     TFHighScore dialog(filePath());
-    dialog.SetCategory(gameType, level, timeMode);
+    setCategory(dialog, gameType, level, timeMode);
     dialog.EnterResult(c.points, c.secondsLeft);
 
     EXPECT_EQ(dialog.CurScore->text(), QString::number(c.points));
@@ -217,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(HighScoreDialog, BonusRule,
 TEST_F(HighScoreDialogTest, ATotalOfZeroNeverEarnsAPlaceEvenAfterAnOfferedOne)
 {
     TFHighScore dialog(filePath());
-    dialog.SetCategory(0, 0, 2);
+    setCategory(dialog, 0, 0, 2);
     dialog.EnterResult(12, 30);
     ASSERT_TRUE(nameEntryOffered(dialog));
 
@@ -247,10 +253,10 @@ TEST_P(MenuOpening, ShowsTheCategoryFromTheFileAndNoNameEntry)
     writeKnownFile();
     TFHighScore dialog(filePath());
     // A finished game's numbers are still on show from before.
-    dialog.SetCategory(1, 2, 2);
+    setCategory(dialog, 1, 2, 2);
     dialog.EnterResult(3, 40);
 
-    dialog.SetCategory(gameType, level, timeMode);
+    setCategory(dialog, gameType, level, timeMode);
     dialog.EnterResult(0, 0);
 
     EXPECT_EQ(dialog.Label52->text(), gameType == 0 ? QStringLiteral("Bestimme Pfad") : QStringLiteral("Bestimme Eigenschaft"));
@@ -291,7 +297,7 @@ TEST_F(HighScoreDialogTest, ScoresAreShownInPlainDecimalAndNamesEndAtANulByte)
     file.replace(recordOffset(2, 1, 0, 0), RecordSize, std::string("Nul\0rest", 8) + padded("", 12) + "  7 ");
     dir.write("hscore.hsl", file);
     TFHighScore dialog(filePath());
-    dialog.SetCategory(0, 0, 1);
+    setCategory(dialog, 0, 0, 1);
 
     EXPECT_EQ(dialog.HS[1][0]->text(), QStringLiteral("Zwölf Zeichen und me"));
     EXPECT_EQ(dialog.P[1][0]->text(), QStringLiteral("42"));
@@ -309,7 +315,7 @@ TEST_F(HighScoreDialogTest, EarnedPlaceIsShownAtOnceAndOkWritesTheNameIntoTheFil
     TFHighScore dialog(filePath());
     // Game type 1, medium level, hard limit: 700 points and 100 seconds make 800, between 851
     // (place 2) and 751 (place 3).
-    dialog.SetCategory(1, 1, 2);
+    setCategory(dialog, 1, 1, 2);
     dialog.EnterResult(700, 100);
     ASSERT_EQ(dialog.TimeLeft->text(), QStringLiteral("100"));
     ASSERT_TRUE(nameEntryOffered(dialog));
@@ -372,7 +378,7 @@ TEST_F(HighScoreDialogTest, AResultThatCannotBeSavedIsToldAtOnceAndOnlyOnce)
         const FileSizeLimit fullDisk(0);
         ASSERT_TRUE(fullDisk.ok());
         for (const QString& name : {QStringLiteral("Erster"), QStringLiteral("Zweiter")}) {
-            dialog.SetCategory(1, 1, 2);
+            setCategory(dialog, 1, 1, 2);
             dialog.EnterResult(700, 100);
             ASSERT_TRUE(nameEntryOffered(dialog));
             dialog.EGiveName->clear();
@@ -400,7 +406,7 @@ TEST_F(HighScoreDialogTest, AResultThatCannotBeSavedIsToldAtOnceAndOnlyOnce)
 TEST_F(HighScoreDialogTest, AfterOkEnterClosesTheModalDialog)
 {
     TFHighScore dialog(filePath());
-    dialog.SetCategory(0, 2, 1);
+    setCategory(dialog, 0, 2, 1);
     dialog.EnterResult(148, 31);
 
     bool shownWhenTyping = false;
@@ -431,7 +437,7 @@ TEST_F(HighScoreDialogTest, AfterOkEnterClosesTheModalDialog)
 TEST_F(HighScoreDialogTest, EnterResultWithAPlaceMakesOkTheDefaultAgain)
 {
     TFHighScore dialog(filePath());
-    dialog.SetCategory(1, 0, 1);
+    setCategory(dialog, 1, 0, 1);
     dialog.EnterResult(5, 10);
     typeText(dialog.EGiveName, QStringLiteral("Erster"));
     QTest::mouseClick(dialog.Button3, Qt::LeftButton);
@@ -454,11 +460,11 @@ TEST_F(HighScoreDialogTest, EnterResultWithAPlaceMakesOkTheDefaultAgain)
 TEST_F(HighScoreDialogTest, ANewCategoryGivesUpAPlaceStillWaitingForItsName)
 {
     TFHighScore dialog(filePath());
-    dialog.SetCategory(0, 0, 2);
+    setCategory(dialog, 0, 0, 2);
     dialog.EnterResult(40, 3);
     ASSERT_TRUE(nameEntryOffered(dialog));
 
-    dialog.SetCategory(1, 2, 0);
+    setCategory(dialog, 1, 2, 0);
     EXPECT_FALSE(dialog.Button3->isEnabled());
     dialog.Button3->setEnabled(true);
     QTest::mouseClick(dialog.Button3, Qt::LeftButton);
@@ -485,7 +491,7 @@ TEST_P(NameEntry, TheBoxTakesWhatTheFileCanHold)
 {
     const TypedName& t = GetParam();
     TFHighScore dialog(filePath());
-    dialog.SetCategory(1, 2, 2);
+    setCategory(dialog, 1, 2, 2);
     dialog.EnterResult(3, 0);
     ASSERT_TRUE(nameEntryOffered(dialog));
 
@@ -534,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(HighScoreDialog, NameEntry,
 TEST_F(HighScoreDialogTest, ShowModalWhileShownReturnsAtOnceAndTheResultReachesTheOpenDialog)
 {
     TFHighScore dialog(filePath());
-    dialog.SetCategory(0, 0, 1);
+    setCategory(dialog, 0, 0, 1);
     dialog.EnterResult(0, 0);
     EXPECT_FALSE(dialog.IsShown());
 
@@ -563,7 +569,7 @@ TEST_F(HighScoreDialogTest, FormDestroyReleasesTheTableOnceAndLeavesTheDialogHar
 {
     writeKnownFile();
     TFHighScore dialog(filePath());
-    dialog.SetCategory(0, 1, 2);
+    setCategory(dialog, 0, 1, 2);
     dialog.EnterResult(900, 10);
     ASSERT_TRUE(nameEntryOffered(dialog));
 
@@ -572,7 +578,7 @@ TEST_F(HighScoreDialogTest, FormDestroyReleasesTheTableOnceAndLeavesTheDialogHar
     dialog.FormDestroy();
     EXPECT_EQ(dialog.table(), nullptr);
 
-    dialog.SetCategory(1, 2, 0);
+    setCategory(dialog, 1, 2, 0);
     dialog.EnterResult(500, 10);
     typeText(dialog.EGiveName, QStringLiteral("Spät"));
     QTest::mouseClick(dialog.Button3, Qt::LeftButton);
@@ -623,7 +629,7 @@ TEST_F(HighScoreDialogTest, LaidOutWithoutOverlapsInsideTheClientArea)
                     padded(place == 1 ? "WWWWWWWWWWWWWWWWWWWW" : "Maximilian \xD6lschl\xE4ger") + "9999");
     dir.write("hscore.hsl", file);
     TFHighScore dialog(filePath());
-    dialog.SetCategory(1, 2, 1);
+    setCategory(dialog, 1, 2, 1);
     // 156 points and 240 seconds: 276, place 8 of the middle column.
     dialog.EnterResult(156, 240);
     ASSERT_TRUE(nameEntryOffered(dialog));

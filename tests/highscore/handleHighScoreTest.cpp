@@ -2,6 +2,7 @@
 #include "handleHighScore.h"
 
 #include "FileSizeLimit.h"
+#include "HighScoreByNumbers.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -118,9 +119,9 @@ TEST(HighScoreTable, MissingFileGivesEmptyTableAndIsNotCreated)
         SCOPED_TRACE(testing::Message() << s);
         EXPECT_EQ(at(table, s), EmptyEntry);
         // Nothing is greater than the empty table's 0 except a real result.
-        EXPECT_EQ(table.FindRank(0, s.timeMode, s.level, s.gameType), NoPlace);
-        EXPECT_EQ(table.FindRank(-3, s.timeMode, s.level, s.gameType), NoPlace);
-        EXPECT_EQ(table.FindRank(1, s.timeMode, s.level, s.gameType), 1);
+        EXPECT_EQ(findRank(table, 0, s.timeMode, s.level, s.gameType), NoPlace);
+        EXPECT_EQ(findRank(table, -3, s.timeMode, s.level, s.gameType), NoPlace);
+        EXPECT_EQ(findRank(table, 1, s.timeMode, s.level, s.gameType), 1);
     }
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(std::filesystem::exists(dir.path("Daten")));
@@ -252,14 +253,14 @@ TEST(HighScoreRank, ScoreMustBeatTheStoredOneToTakeItsPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.score);
-        EXPECT_EQ(table.FindRank(c.score, 1, 2, 1), c.place);
+        EXPECT_EQ(findRank(table, c.score, 1, 2, 1), c.place);
         EXPECT_EQ(table.PendingScore, c.score);
     }
 
     // The neighbouring categories still hold the empty table.
-    EXPECT_EQ(table.FindRank(150, 1, 2, 0), 1);
-    EXPECT_EQ(table.FindRank(150, 0, 2, 1), 1);
-    EXPECT_EQ(table.FindRank(150, 1, 1, 1), 1);
+    EXPECT_EQ(findRank(table, 150, 1, 2, 0), 1);
+    EXPECT_EQ(findRank(table, 150, 0, 2, 1), 1);
+    EXPECT_EQ(findRank(table, 150, 1, 1, 1), 1);
 }
 
 TEST(HighScoreRank, CategoryOutsideTheTableEarnsNoPlaceAndInsertsNothing)
@@ -279,10 +280,10 @@ TEST(HighScoreRank, CategoryOutsideTheTableEarnsNoPlaceAndInsertsNothing)
     for (const Category& c : outside) {
         SCOPED_TRACE(testing::Message() << "time mode " << c.timeMode << ", level " << c.level
                                         << ", game type " << c.gameType);
-        EXPECT_EQ(table.FindRank(5000, c.timeMode, c.level, c.gameType), NoPlace);
+        EXPECT_EQ(findRank(table, 5000, c.timeMode, c.level, c.gameType), NoPlace);
         EXPECT_EQ(table.PendingScore, 5000);
         for (int place = 1; place <= 9; ++place)
-            table.Insert(place, c.timeMode, c.level, c.gameType);
+            insert(table, place, c.timeMode, c.level, c.gameType);
         EXPECT_TRUE(table.Entries == before);
     }
 }
@@ -297,8 +298,8 @@ TEST(HighScoreInsert, InsertAtEachPlaceMovesTheRestDownAndDropsTheNinth)
         handleHighScore::Table expected = table.Entries;
 
         const int score = (10 - place) * 100 + 50;
-        ASSERT_EQ(table.FindRank(score, 2, 0, 1), place);
-        table.Insert(place, 2, 0, 1);
+        ASSERT_EQ(findRank(table, score, 2, 0, 1), place);
+        insert(table, place, 2, 0, 1);
 
         for (int p = 1; p <= 9; ++p) {
             Entry& want = expected.at(static_cast<std::size_t>(p - 1)).at(2).at(0).at(1);
@@ -323,10 +324,10 @@ TEST(HighScoreInsert, PlaceOutsideOneToNineInsertsNothing)
     handleHighScore table(dir.write("hscore.hsl", numberedImage()));
     fillCategory(table, 0, 1, 0);
     const handleHighScore::Table before = table.Entries;
-    ASSERT_EQ(table.FindRank(5000, 0, 1, 0), 1);
+    ASSERT_EQ(findRank(table, 5000, 0, 1, 0), 1);
     for (int place : {0, 10, -1, 11, IntMin, IntMax}) {
         SCOPED_TRACE(testing::Message() << "place " << place);
-        table.Insert(place, 0, 1, 0);
+        insert(table, place, 0, 1, 0);
         EXPECT_TRUE(table.Entries == before);
     }
 }
@@ -335,8 +336,8 @@ TEST(HighScoreInsert, NewBestOnTheEmptyTableReachesTheFileWithABlankName)
 {
     TempDir dir;
     handleHighScore table(dir.path("hscore.hsl"));
-    ASSERT_EQ(table.FindRank(37, 0, 0, 0), 1);
-    table.Insert(1, 0, 0, 0);
+    ASSERT_EQ(findRank(table, 37, 0, 0, 0), 1);
+    insert(table, 1, 0, 0, 0);
     EXPECT_EQ(table.At(1, 0, 0, 0), (Entry{std::string(21, ' '), 37}));
     EXPECT_EQ(table.At(2, 0, 0, 0), EmptyEntry);
     EXPECT_EQ(table.At(9, 0, 0, 0), EmptyEntry);
@@ -408,10 +409,10 @@ TEST(HighScoreNames, SaveAndLoadGiveTwentyCharacterNamesAndAStableFile)
     handleHighScore table(dir.path("first.hsl"));
     fillCategory(table, 1, 1, 1);
     table.At(2, 0, 2, 0).Name = "ABCDEFGHIJKLMNOPQRSTU";
-    ASSERT_EQ(table.FindRank(650, 1, 1, 1), 4);
-    table.Insert(4, 1, 1, 1);
-    ASSERT_EQ(table.FindRank(1, 0, 0, 1), 1);
-    table.Insert(1, 0, 0, 1);
+    ASSERT_EQ(findRank(table, 650, 1, 1, 1), 4);
+    insert(table, 4, 1, 1, 1);
+    ASSERT_EQ(findRank(table, 1, 0, 0, 1), 1);
+    insert(table, 1, 0, 0, 1);
 
     ASSERT_EQ(table.Save(), 1);
     const std::string first = dir.read("first.hsl");
@@ -606,8 +607,8 @@ TEST(HighScoreSave, UnwritablePathReportsFailureAndKeepsTheTable)
         std::filesystem::create_directories(dir.path("folder"));
 
         handleHighScore table(dir.path(c.file));
-        ASSERT_EQ(table.FindRank(120, 2, 1, 0), 1);
-        table.Insert(1, 2, 1, 0);
+        ASSERT_EQ(findRank(table, 120, 2, 1, 0), 1);
+        insert(table, 1, 2, 1, 0);
         table.At(1, 2, 1, 0).Name = "Grete";
         const handleHighScore::Table before = table.Entries;
 
@@ -626,8 +627,8 @@ TEST(HighScoreSave, WriteThatFailsHalfwayLeavesTheOldFileWhole)
     TempDir dir;
     const std::string image = numberedImage();
     handleHighScore table(dir.write("hscore.hsl", image));
-    ASSERT_EQ(table.FindRank(400, 0, 0, 0), 1);
-    table.Insert(1, 0, 0, 0);
+    ASSERT_EQ(findRank(table, 400, 0, 0, 0), 1);
+    insert(table, 1, 0, 0, 0);
     table.At(1, 0, 0, 0).Name = "Konstantin";
     const handleHighScore::Table before = table.Entries;
 

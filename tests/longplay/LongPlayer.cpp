@@ -202,8 +202,8 @@ void LongPlayer::chooseSettings(const GameSettings& s, int column)
         check(item && item->isChecked(), "menu item " + caption.toStdString() + " carries no check mark");
     }
     check(p.columnItem(column)->isChecked(), "the start column's menu item carries no check mark");
-    check(p.game().GetGameType() == s.gameType && p.game().GetLevel() == s.level
-              && p.game().TimeMode == s.timeMode && p.game().GetStartColumn() == column,
+    check(storedNumber(p.game().GetGameType()) == s.gameType && storedNumber(p.game().GetLevel()) == s.level
+              && storedNumber(p.game().TimeMode) == s.timeMode && p.game().GetStartColumn() == column,
           "the menu did not set the game up as chosen");
 }
 

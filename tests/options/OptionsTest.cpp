@@ -32,7 +32,7 @@ std::string keyLine(const std::string& key, const std::string& value)
 struct FileCase {
     std::string name;
     std::string file;
-    Settings read;
+    StoredSettings read;
     std::string saved;
 };
 
@@ -42,7 +42,7 @@ void checkFileCases(const std::vector<FileCase>& cases)
         SCOPED_TRACE(c.name);
         TempDir dir;
         Options options(dir.write("options.cfg", c.file));
-        EXPECT_EQ(settingsOf(options), c.read);
+        EXPECT_EQ(options.Stored, c.read);
         EXPECT_EQ(options.Save(), 1);
         EXPECT_EQ(dir.read("options.cfg"), c.saved);
     }
@@ -75,10 +75,10 @@ TEST(OptionsTest, MissingFileStartsWithDefaultsAndTheTemplate)
     // A folder of that name is no options file either.
     ASSERT_TRUE(std::filesystem::create_directory(dir.path("folder.cfg")));
     const Options fromFolder(dir.path("folder.cfg"));
-    EXPECT_EQ(settingsOf(fromFolder), Settings{});
+    EXPECT_EQ(fromFolder.Stored, StoredSettings{});
     EXPECT_EQ(fromFolder.LineCount, 11);
 
-    EXPECT_EQ(settingsOf(options), Settings{});
+    EXPECT_EQ(options.Stored, StoredSettings{});
     const std::vector<std::string> templateLines{
         "level               ",
         "gametype            ",
@@ -106,7 +106,7 @@ TEST(OptionsTest, FirstSaveWritesEveryKeyInItsSavedForm)
 {
     TempDir dir;
     Options options(dir.path("options.cfg"));
-    options.GameType = 1;
+    options.Stored.GameType = 1;
 
     EXPECT_EQ(options.Save(), 1);
     EXPECT_EQ(dir.read("options.cfg"),
@@ -126,26 +126,26 @@ TEST(OptionsTest, FirstSaveWritesEveryKeyInItsSavedForm)
 // What one run saves, the next start reads back, except the debug switch, which always starts off.
 TEST(OptionsTest, SavedSettingsAreReadAtTheNextStart)
 {
-    const std::vector<Settings> cases{
-        Settings{},
+    const std::vector<StoredSettings> cases{
+        StoredSettings{},
         {.GameType = 1, .Time = 2, .Level = -1, .StartCol = 17, .Highlight = false, .DBlock = false,
             .SoundBits = 0, .Debug = true, .LastPath = true, .Shade = true, .WinState = 2},
         {.GameType = 20, .Time = -1, .Level = 20, .StartCol = -1, .Highlight = true, .DBlock = false,
             .SoundBits = 20, .Debug = false, .LastPath = false, .Shade = true, .WinState = -1},
     };
-    for (const Settings& s : cases) {
+    for (const StoredSettings& s : cases) {
         SCOPED_TRACE(::testing::PrintToString(s));
         TempDir dir;
         const std::string path = dir.path("options.cfg");
         {
             Options first(path);
-            apply(s, first);
+            first.Stored = s;
             ASSERT_EQ(first.Save(), 1);
         }
-        Settings expected = s;
+        StoredSettings expected = s;
         expected.Debug = false;
         Options second(path);
-        EXPECT_EQ(settingsOf(second), expected);
+        EXPECT_EQ(second.Stored, expected);
         EXPECT_EQ(second.LineCount, 11);
     }
 }
@@ -225,8 +225,8 @@ TEST(OptionsTest, CommentsAndKeylessLinesSurviveUnchanged)
     TempDir dir;
     Options options(dir.write("options.cfg", keyless));
     for (int save = 0; save < 3; ++save) {
-        options.Level = save;
-        options.SoundBits = save;
+        options.Stored.Level = save;
+        options.Stored.SoundBits = save;
         ASSERT_EQ(options.Save(), 1);
         EXPECT_EQ(dir.read("options.cfg"), keyless);
     }
@@ -239,7 +239,7 @@ TEST(OptionsTest, SaveGivesALineWithSeveralKeysTheLastKeysValue)
 {
     struct Case {
         std::string keyField;
-        Settings settings;
+        StoredSettings settings;
         std::string value;
     };
     const std::vector<Case> cases{
@@ -255,7 +255,7 @@ TEST(OptionsTest, SaveGivesALineWithSeveralKeysTheLastKeysValue)
         SCOPED_TRACE(c.keyField);
         TempDir dir;
         Options options(dir.write("options.cfg", keyLine(c.keyField, "0") + "\n"));
-        apply(c.settings, options);
+        options.Stored = c.settings;
         ASSERT_EQ(options.Save(), 1);
         EXPECT_EQ(dir.read("options.cfg"), keyLine(c.keyField, c.value) + "\n");
     }
@@ -277,7 +277,7 @@ TEST(OptionsTest, SavedValueIsCutToNineCharacters)
         SCOPED_TRACE(level);
         TempDir dir;
         Options options(dir.write("options.cfg", keyLine("level", "0") + "\n"));
-        options.Level = level;
+        options.Stored.Level = level;
         ASSERT_EQ(options.Save(), 1);
         EXPECT_EQ(dir.read("options.cfg"), keyLine("level", text) + "\n");
     }
@@ -310,13 +310,13 @@ TEST(OptionsTest, LoadRereadsTheLinesOnly)
     TempDir dir;
     const std::string path = dir.write("options.cfg", keyLine("level", "2") + "\n");
     Options options(path);
-    ASSERT_EQ(options.Level, 2);
+    ASSERT_EQ(options.Stored.Level, 2);
 
     dir.write("options.cfg", "# changed\n" + keyLine("level", "1") + "\n");
     EXPECT_EQ(options.Load(), 0);
     EXPECT_EQ(options.Lines, (std::vector<std::string>{"# changed", keyLine("level", "1")}));
     EXPECT_EQ(options.LineCount, 2);
-    EXPECT_EQ(options.Level, 2);
+    EXPECT_EQ(options.Stored.Level, 2);
 
     std::filesystem::remove(path);
     EXPECT_EQ(options.Load(), -1);
@@ -342,14 +342,14 @@ TEST(OptionsTest, LinesPastTheEightiethAreKeptButNeverRead)
     TempDir dir;
     const std::string path = dir.write("options.cfg", file);
     Options options(path);
-    EXPECT_EQ(settingsOf(options), Settings{.Level = 2});
+    EXPECT_EQ(options.Stored, StoredSettings{.Level = 2});
     EXPECT_EQ(options.LineCount, 80);
     EXPECT_EQ(options.Lines, std::vector<std::string>(lines.begin(), lines.begin() + 80));
     EXPECT_EQ(options.ExtraLines, std::vector<std::string>(lines.begin() + 80, lines.end()));
 
-    options.Level = 1;
-    options.SoundBits = 4;
-    options.GameType = 1;
+    options.Stored.Level = 1;
+    options.Stored.SoundBits = 4;
+    options.Stored.GameType = 1;
     ASSERT_EQ(options.Save(), 1);
     std::string expected;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -359,7 +359,7 @@ TEST(OptionsTest, LinesPastTheEightiethAreKeptButNeverRead)
     ASSERT_EQ(options.Save(), 1);
     EXPECT_EQ(dir.read("options.cfg"), expected);
     Options again(path);
-    EXPECT_EQ(settingsOf(again), Settings{.Level = 1});
+    EXPECT_EQ(again.Stored, StoredSettings{.Level = 1});
 }
 
 // Very long lines are read and written without loss; only a key line's value is replaced.
@@ -421,7 +421,7 @@ TEST(OptionsTest, BinaryGarbageWithoutKeysIsKept)
 
         TempDir dir;
         Options options(dir.write("options.cfg", garbage));
-        EXPECT_EQ(settingsOf(options), Settings{});
+        EXPECT_EQ(options.Stored, StoredSettings{});
         EXPECT_GT(options.ExtraLines.size(), 0u);
         ASSERT_EQ(options.Save(), 1);
         EXPECT_EQ(dir.read("options.cfg"), expected);
@@ -449,7 +449,7 @@ TEST(OptionsTest, BinaryGarbageAfterAKeyIsReplaced)
 
     TempDir dir;
     Options options(dir.write("options.cfg", file));
-    EXPECT_EQ(settingsOf(options), Settings{});
+    EXPECT_EQ(options.Stored, StoredSettings{});
     ASSERT_EQ(options.Save(), 1);
     EXPECT_EQ(dir.read("options.cfg"),
         keyLine("level", "0") + "\n" + keyLine("gametype", "0") + "\n" + keyLine("sound", "7") + "\n"
@@ -467,7 +467,7 @@ TEST(OptionsTest, SaveWithoutAUsableFolderFails)
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         Options options(path);
-        EXPECT_EQ(settingsOf(options), Settings{});
+        EXPECT_EQ(options.Stored, StoredSettings{});
         EXPECT_EQ(options.Save(), -1);
         EXPECT_FALSE(std::filesystem::exists(dir.path("missing")));
         EXPECT_EQ(dir.read("blocker"), "not a folder");
@@ -482,7 +482,7 @@ TEST(OptionsTest, FailedSaveLeavesTheOldFileWhole)
     const std::string old = "# mine\n" + keyLine("level", "2") + "\n" + keyLine("sound", "3") + "\n";
     const std::string path = dir.write("options.cfg", old);
     Options options(path);
-    options.Level = 1;
+    options.Stored.Level = 1;
     {
         FileSizeLimit fullDisk(0);
         ASSERT_TRUE(fullDisk.ok());
@@ -509,8 +509,8 @@ TEST(OptionsTest, DefaultPathIsBelowTheWorkingDirectory)
     {
         WorkingDirectory inGameFolder(dir.path(""));
         Options options;
-        EXPECT_EQ(options.Level, 2);
-        options.Level = 1;
+        EXPECT_EQ(options.Stored.Level, 2);
+        options.Stored.Level = 1;
         EXPECT_EQ(options.Save(), 1);
     }
     EXPECT_EQ(dir.read("Daten/options.cfg"), keyLine("level", "1") + "\n");

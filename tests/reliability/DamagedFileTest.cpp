@@ -35,7 +35,7 @@ std::string damaged(const std::string& whole, std::size_t cut, Damage damage)
 
 // The lines of the layout that end, with their line feed, before the damage.
 std::vector<std::string> wholeLinesBefore(
-    const std::vector<std::string>& layout, const Settings& inFile, std::size_t cut)
+    const std::vector<std::string>& layout, const StoredSettings& inFile, std::size_t cut)
 {
     std::vector<std::string> whole;
     std::size_t end = 0;
@@ -49,9 +49,9 @@ std::vector<std::string> wholeLinesBefore(
 }
 
 // The settings of the given key lines, one by one, as a start reads them from the file.
-void expectKeysRead(const Options& reader, const std::vector<std::string>& keyLines, const Settings& saved)
+void expectKeysRead(const Options& reader, const std::vector<std::string>& keyLines, const StoredSettings& saved)
 {
-    const Settings read = settingsOf(reader);
+    const StoredSettings read = reader.Stored;
     for (const std::string& line : keyLines) {
         if (isComment(line) || !keyField(line).read)
             continue;
@@ -68,10 +68,10 @@ void expectKeysRead(const Options& reader, const std::vector<std::string>& keyLi
 TEST(DamagedFile, OptionsFileDamagedAtAnyByte)
 {
     const std::vector<std::string>& layout = playerLayout();
-    const Settings inFile = secondSettings();
+    const StoredSettings inFile = secondSettings();
     const std::string whole = optionsText(layout, inFile);
     // What the player sets after the start; every value differs from both the file and the defaults.
-    const Settings changed{.GameType = 3, .Time = 1, .Level = 1, .StartCol = 5, .Highlight = true,
+    const StoredSettings changed{.GameType = 3, .Time = 1, .Level = 1, .StartCol = 5, .Highlight = true,
         .DBlock = true, .SoundBits = 6, .Debug = false, .LastPath = false, .Shade = false, .WinState = 1};
 
     // Saving is slow (it waits for the disk), so it is checked at the places that matter: the
@@ -93,7 +93,7 @@ TEST(DamagedFile, OptionsFileDamagedAtAnyByte)
             const std::vector<std::string> kept = wholeLinesBefore(layout, inFile, cut);
 
             Options options(path);
-            ASSERT_EQ(settingsOf(options), settingsReadFrom(kept, inFile));
+            ASSERT_EQ(options.Stored, settingsReadFrom(kept, inFile));
             std::vector<std::string> keptLines;
             for (const std::string& line : kept)
                 keptLines.push_back(fileLine(line, inFile));
@@ -101,7 +101,7 @@ TEST(DamagedFile, OptionsFileDamagedAtAnyByte)
             if (saveAt.count(cut) == 0)
                 continue;
 
-            apply(changed, options);
+            options.Stored = changed;
             ASSERT_EQ(options.Save(), 1);
             const std::string saved = readBytes(path).value_or("<unreadable>");
             const std::string keptText = optionsText(kept, changed);
@@ -156,8 +156,8 @@ TEST(DamagedFile, HighScoreFileDamagedAtAnyByte)
                 continue;
 
             const Table loaded = table.Entries;
-            ASSERT_EQ(table.FindRank(newBest.Score, best.timeMode, best.level, best.gameType), 1);
-            table.Insert(1, best.timeMode, best.level, best.gameType);
+            ASSERT_EQ(findRank(table, newBest.Score, best.timeMode, best.level, best.gameType), 1);
+            insert(table, 1, best.timeMode, best.level, best.gameType);
             table.At(1, best.timeMode, best.level, best.gameType).Name = newBest.Name;
             ASSERT_EQ(table.Save(), 1);
             const std::string saved = readBytes(path).value_or("<unreadable>");

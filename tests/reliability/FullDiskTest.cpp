@@ -39,12 +39,12 @@ std::vector<std::string> linesOf(const std::string& text)
 // at the top of a category and one further down another, both with confirmed names.
 void playRound(handleHighScore& table)
 {
-    ASSERT_EQ(table.FindRank(9500, 1, 2, 0), 1);
-    table.Insert(1, 1, 2, 0);
+    ASSERT_EQ(findRank(table, 9500, 1, 2, 0), 1);
+    insert(table, 1, 1, 2, 0);
     table.At(1, 1, 2, 0).Name = nameField("Neue Bestleistung");
     const int fifth = table.At(5, 0, 0, 1).Score;
-    ASSERT_EQ(table.FindRank(fifth + 1, 0, 0, 1), 5);
-    table.Insert(5, 0, 0, 1);
+    ASSERT_EQ(findRank(table, fifth + 1, 0, 0, 1), 5);
+    insert(table, 5, 0, 0, 1);
     table.At(5, 0, 0, 1).Name = nameField("Mittelfeld");
 }
 
@@ -120,8 +120,8 @@ TEST(FullDisk, OptionsSaveFailsWithoutLosingASetting)
         TempDir dir;
         const std::string path = dir.write("options.cfg", oldText);
         Options options(path);
-        ASSERT_EQ(settingsOf(options), settingsReadFrom(playerLayout(), firstSettings()));
-        apply(secondSettings(), options);
+        ASSERT_EQ(options.Stored, settingsReadFrom(playerLayout(), firstSettings()));
+        options.Stored = secondSettings();
 
         {
             const FileSizeLimit fullDisk(room);
@@ -132,20 +132,20 @@ TEST(FullDisk, OptionsSaveFailsWithoutLosingASetting)
             EXPECT_EQ(options.Save(), -1);
         }
         EXPECT_EQ(readBytes(path), oldText) << "the old file was damaged";
-        EXPECT_EQ(settingsOf(options), secondSettings()) << "the settings in memory changed";
+        EXPECT_EQ(options.Stored, secondSettings()) << "the settings in memory changed";
         // The lines were updated for the save and stay so, ready for the next one.
         EXPECT_EQ(options.Lines, linesOf(newText));
         EXPECT_EQ(namesIn(folderOf(path)), std::vector<std::string>{"options.cfg"});
         {
             const Options reader(path);
-            EXPECT_EQ(settingsOf(reader), settingsReadFrom(playerLayout(), firstSettings()));
+            EXPECT_EQ(reader.Stored, settingsReadFrom(playerLayout(), firstSettings()));
         }
 
         ASSERT_EQ(options.Save(), 1);
         EXPECT_EQ(readBytes(path), newText);
         EXPECT_EQ(namesIn(folderOf(path)), std::vector<std::string>{"options.cfg"});
         const Options reader(path);
-        EXPECT_EQ(settingsOf(reader), settingsReadFrom(playerLayout(), secondSettings()))
+        EXPECT_EQ(reader.Stored, settingsReadFrom(playerLayout(), secondSettings()))
             << "the settings kept in memory did not reach the file";
     }
 }
@@ -155,7 +155,7 @@ TEST(FullDisk, OptionsSaveFitsIntoExactlyItsSize)
     TempDir dir;
     const std::string path = dir.write("options.cfg", optionsText(playerLayout(), firstSettings()));
     Options options(path);
-    apply(secondSettings(), options);
+    options.Stored = secondSettings();
     const std::string newText = optionsText(playerLayout(), secondSettings());
     {
         const FileSizeLimit fullDisk(newText.size());

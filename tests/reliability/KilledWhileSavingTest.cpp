@@ -279,19 +279,19 @@ TEST(KilledWhileSaving, OptionsFileIsAlwaysOneWholeSave)
 {
     TempDir dir;
     const std::string path = dir.path("options.cfg");
-    const std::array<Settings, 2> settings{firstSettings(), secondSettings()};
+    const std::array<StoredSettings, 2> settings{firstSettings(), secondSettings()};
     writeBytes(path, optionsText(playerLayout(), settings[0]));
     Options options(path);
 
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "options.cfg",
         {optionsText(playerLayout(), settings[0]), optionsText(playerLayout(), settings[1])},
         [&](int version) {
-            apply(settings.at(static_cast<std::size_t>(version - 1)), options);
+            options.Stored = settings.at(static_cast<std::size_t>(version - 1));
             return options.Save() == 1;
         },
         [&](int version) {
             const Options fresh(path);
-            EXPECT_EQ(settingsOf(fresh),
+            EXPECT_EQ(fresh.Stored,
                 settingsReadFrom(playerLayout(), settings.at(static_cast<std::size_t>(version - 1))));
         }};
 

@@ -85,24 +85,24 @@ TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
     }
 
     Options options(optionsPath);
-    EXPECT_EQ(settingsOf(options), settingsReadFrom(playerLayout(), firstSettings()));
+    EXPECT_EQ(options.Stored, settingsReadFrom(playerLayout(), firstSettings()));
     EXPECT_EQ(options.Load(), 0);
-    apply(secondSettings(), options);
+    options.Stored = secondSettings();
     std::string whyNot;
     EXPECT_EQ(options.Save(&whyNot), -1);
     EXPECT_EQ(whyNot, optionsPath + ": " + reasonFor(GetParam()));
     EXPECT_EQ(options.Save(), -1);
-    EXPECT_EQ(settingsOf(options), secondSettings()) << "the session's settings were lost";
+    EXPECT_EQ(options.Stored, secondSettings()) << "the session's settings were lost";
     EXPECT_EQ(readBytes(optionsPath), oldOptions);
     {
         const Options reader(optionsPath);
-        EXPECT_EQ(settingsOf(reader), settingsReadFrom(playerLayout(), firstSettings()));
+        EXPECT_EQ(reader.Stored, settingsReadFrom(playerLayout(), firstSettings()));
     }
 
     handleHighScore scores(scoresPath);
     EXPECT_TRUE(scores.Entries == firstTable());
-    ASSERT_EQ(scores.FindRank(9500, 0, 1, 1), 1);
-    scores.Insert(1, 0, 1, 1);
+    ASSERT_EQ(findRank(scores, 9500, 0, 1, 1), 1);
+    insert(scores, 1, 0, 1, 1);
     scores.At(1, 0, 1, 1).Name = nameField("Schreibgeschuetzt");
     const Table played = scores.Entries;
     whyNot.clear();
@@ -125,7 +125,7 @@ TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
     EXPECT_EQ(readBytes(scoresPath), imageOf(played));
     EXPECT_EQ(namesIn(daten), files);
     const Options optionsReader(optionsPath);
-    EXPECT_EQ(settingsOf(optionsReader), settingsReadFrom(playerLayout(), secondSettings()));
+    EXPECT_EQ(optionsReader.Stored, settingsReadFrom(playerLayout(), secondSettings()));
     const handleHighScore scoresReader(scoresPath);
     EXPECT_TRUE(scoresReader.Entries == played);
 }
@@ -143,14 +143,14 @@ TEST_P(ReadOnlyDaten, FirstStartWithoutFilesCreatesNothing)
         GTEST_SKIP() << describe(GetParam()) << " is not possible here: " << readOnly.failure();
 
     Options options(daten + "/options.cfg");
-    EXPECT_EQ(settingsOf(options), Settings{});
-    apply(secondSettings(), options);
+    EXPECT_EQ(options.Stored, StoredSettings{});
+    options.Stored = secondSettings();
     EXPECT_EQ(options.Save(), -1);
-    EXPECT_EQ(settingsOf(options), secondSettings());
+    EXPECT_EQ(options.Stored, secondSettings());
 
     handleHighScore scores(daten + "/hscore.hsl");
-    ASSERT_EQ(scores.FindRank(120, 2, 0, 1), 1);
-    scores.Insert(1, 2, 0, 1);
+    ASSERT_EQ(findRank(scores, 120, 2, 0, 1), 1);
+    insert(scores, 1, 2, 0, 1);
     scores.At(1, 2, 0, 1).Name = nameField("Erster");
     const Table played = scores.Entries;
     EXPECT_EQ(scores.Save(), -1);
@@ -162,9 +162,9 @@ TEST_P(ReadOnlyDaten, FirstStartWithoutFilesCreatesNothing)
     EXPECT_EQ(scores.Save(), 1);
     const Options optionsReader(daten + "/options.cfg");
     // A start without a file saves every key; only the debug switch never comes back by itself.
-    Settings expected = secondSettings();
+    StoredSettings expected = secondSettings();
     expected.Debug = false;
-    EXPECT_EQ(settingsOf(optionsReader), expected);
+    EXPECT_EQ(optionsReader.Stored, expected);
     const handleHighScore scoresReader(daten + "/hscore.hsl");
     for (const Slot& s : allSlots()) {
         // The empty table's names come back as 20-character fields.

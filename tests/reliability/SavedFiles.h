@@ -2,6 +2,7 @@
 // code that writes them, plus what the tests need to look at a folder after a save went wrong.
 #pragma once
 
+#include "HighScoreByNumbers.h"
 #include "Options.h"
 #include "OptionsSettings.h"
 #include "handleHighScore.h"
@@ -86,25 +87,25 @@ inline bool isSaveLeftover(const std::string& name, const std::string& fileName)
 // A key of the options file and the setting behind it; the debug switch is written but never read.
 struct KeyField {
     const char* key;
-    int Settings::*number;
-    bool Settings::*flag;
+    int StoredSettings::*number;
+    bool StoredSettings::*flag;
     bool read;
 };
 
 inline const std::array<KeyField, 11>& keyFields()
 {
     static const std::array<KeyField, 11> fields{{
-        {"level", &Settings::Level, nullptr, true},
-        {"gametype", &Settings::GameType, nullptr, true},
-        {"sound", &Settings::SoundBits, nullptr, true},
-        {"highlight", nullptr, &Settings::Highlight, true},
-        {"dblock", nullptr, &Settings::DBlock, true},
-        {"startcol", &Settings::StartCol, nullptr, true},
-        {"time", &Settings::Time, nullptr, true},
-        {"debug", nullptr, &Settings::Debug, false},
-        {"LastPath", nullptr, &Settings::LastPath, true},
-        {"shade", nullptr, &Settings::Shade, true},
-        {"winstate", &Settings::WinState, nullptr, true},
+        {"level", &StoredSettings::Level, nullptr, true},
+        {"gametype", &StoredSettings::GameType, nullptr, true},
+        {"sound", &StoredSettings::SoundBits, nullptr, true},
+        {"highlight", nullptr, &StoredSettings::Highlight, true},
+        {"dblock", nullptr, &StoredSettings::DBlock, true},
+        {"startcol", &StoredSettings::StartCol, nullptr, true},
+        {"time", &StoredSettings::Time, nullptr, true},
+        {"debug", nullptr, &StoredSettings::Debug, false},
+        {"LastPath", nullptr, &StoredSettings::LastPath, true},
+        {"shade", nullptr, &StoredSettings::Shade, true},
+        {"winstate", &StoredSettings::WinState, nullptr, true},
     }};
     return fields;
 }
@@ -125,7 +126,7 @@ inline std::string keyLine(const std::string& key, const std::string& value)
     return line + value;
 }
 
-inline std::string valueText(const Settings& s, const std::string& key)
+inline std::string valueText(const StoredSettings& s, const std::string& key)
 {
     const KeyField& field = keyField(key);
     return field.number ? std::to_string(s.*field.number) : (s.*field.flag ? "1" : "0");
@@ -161,13 +162,13 @@ inline bool isComment(const std::string& layoutLine)
 }
 
 // One line of the file, without its line break, holding the given settings.
-inline std::string fileLine(const std::string& layoutLine, const Settings& s)
+inline std::string fileLine(const std::string& layoutLine, const StoredSettings& s)
 {
     return isComment(layoutLine) ? layoutLine : keyLine(layoutLine, valueText(s, layoutLine));
 }
 
 // The whole file a save writes for the layout's lines and the settings.
-inline std::string optionsText(const std::vector<std::string>& layout, const Settings& s)
+inline std::string optionsText(const std::vector<std::string>& layout, const StoredSettings& s)
 {
     std::string text;
     for (const std::string& line : layout)
@@ -177,9 +178,9 @@ inline std::string optionsText(const std::vector<std::string>& layout, const Set
 
 // What a start reads from a file holding the given key lines with the values of `file`: each
 // key takes its value, the debug switch stays off and every other setting keeps its default.
-inline Settings settingsReadFrom(const std::vector<std::string>& layout, const Settings& file)
+inline StoredSettings settingsReadFrom(const std::vector<std::string>& layout, const StoredSettings& file)
 {
-    Settings read;
+    StoredSettings read;
     for (const std::string& line : layout) {
         if (isComment(line))
             continue;
@@ -196,13 +197,13 @@ inline Settings settingsReadFrom(const std::vector<std::string>& layout, const S
 
 // Two sets of settings that differ in every key, from the first line to the last, and differ
 // in length, so neither a cut nor a mix of their files can pass for one of them.
-inline Settings firstSettings()
+inline StoredSettings firstSettings()
 {
     return {.GameType = 0, .Time = 0, .Level = 0, .StartCol = 1, .Highlight = true, .DBlock = true,
         .SoundBits = 7, .Debug = false, .LastPath = false, .Shade = false, .WinState = 0};
 }
 
-inline Settings secondSettings()
+inline StoredSettings secondSettings()
 {
     return {.GameType = 1, .Time = 2, .Level = 2, .StartCol = 17, .Highlight = false, .DBlock = false,
         .SoundBits = 3, .Debug = true, .LastPath = true, .Shade = true, .WinState = -1};

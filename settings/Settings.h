@@ -1,0 +1,86 @@
+// The player's settings as typed values, and their conversion from and to the numbers that the
+// options and high-score files keep. Every other part sees only the typed values.
+#pragma once
+
+#include <type_traits>
+
+// Each enumerator's value is the number the files keep for it.
+enum class GameType : int {
+    FindPath = 0,      // "Eigenschaft-->Pfad": a property is shown, the player clicks its path
+    FindProperty = 1,  // "Pfad-->Eigenschaft": a path is marked, the player clicks its property
+};
+
+enum class Level : int {
+    Tutorial = -1,  // "Lernmodus": no points, no time limit, no high scores
+    Easy = 0,       // "leicht": one column
+    Medium = 1,     // "mittel": 93 questions
+    Hard = 2,       // "schwer": 156 questions
+};
+
+enum class TimeMode : int {
+    NoLimit = 0,   // "Ohne Grenze"
+    Generous = 1,  // "genug Zeit"
+    Tight = 2,     // "zu wenig"
+};
+
+enum class WindowState : int {
+    Normal = 0,
+    Minimised = 1,
+    Maximised = 2,
+};
+
+// The number the files keep for a setting; tables ordered like the files index by it.
+template <typename Setting>
+    requires std::is_enum_v<Setting>
+constexpr int storedNumber(Setting setting)
+{
+    return static_cast<int>(setting);
+}
+
+// A game starts in one of the knowledge base's columns that questions are drawn from.
+constexpr int FirstStartColumn = 1;
+constexpr int LastStartColumn = 17;
+
+// Everything the options file keeps; the initialisers are the defaults.
+struct Settings {
+    GameType gameType = GameType::FindPath;
+    Level level = Level::Easy;
+    TimeMode timeMode = TimeMode::NoLimit;
+    int startColumn = FirstStartColumn;
+    // 4 = system sounds on, plus 2 = right-answer sound on, plus 1 = wrong-answer sounds on.
+    int soundBits = 7;
+    bool highlight = true;
+    bool blockAmbiguity = true;
+    bool debug = false;
+    bool lastPath = false;
+    bool shade = false;
+    WindowState windowState = WindowState::Normal;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// The same settings as the numbers of the options file's key lines, in whatever range a file
+// holds them; the initialisers are the defaults.
+struct StoredSettings {
+    int GameType = 0;
+    int Time = 0;
+    int Level = 0;
+    int StartCol = 1;
+    bool Highlight = true;
+    bool DBlock = true;
+    int SoundBits = 7;
+    bool Debug = false;
+    bool LastPath = false;
+    bool Shade = false;
+    int WinState = 0;
+
+    bool operator==(const StoredSettings&) const = default;
+};
+
+// The settings that the numbers stand for. A number outside its setting's range (a damaged file,
+// or one written by hand) gives that setting's default; the sound bits are taken as they are,
+// since every number switches the sounds somehow.
+Settings settingsFrom(const StoredSettings& stored);
+
+// The numbers that the options file keeps for the settings.
+StoredSettings storedFrom(const Settings& settings);
