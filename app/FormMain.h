@@ -16,6 +16,7 @@
 #include "LineList.h"
 #include "Pause.h"
 #include "SaveFailureNotice.h"
+#include "TableLayout.h"
 #include "Settings.h"
 
 #include <QMainWindow>
@@ -220,7 +221,7 @@ private:
     QAction* ShowIntri1 = nullptr;
 
     // State record
-    int TableLayout = 0;
+    TableLayout CurrentTable;  // the property table as last drawn
     int DebugMode = 0;
     int CurCol = 0;
     int CurRow = 0;

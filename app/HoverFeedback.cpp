@@ -15,21 +15,6 @@ bool isElement(int e)
     return e > 0 && e < 33;
 }
 
-struct TableGeometry {
-    int linesPerColumn;
-    int columns;
-};
-
-// Layouts 1 and 2 are two columns of 11 and 16 lines; every other layout is one column of 32.
-TableGeometry geometryOf(int layout)
-{
-    if (layout == 1)
-        return {11, 2};
-    if (layout == 2)
-        return {16, 2};
-    return {32, 1};
-}
-
 } // namespace
 
 void TFormMain::PBTreeMouseMove(int x, int y)
@@ -71,43 +56,26 @@ void TFormMain::PBWantedT1MouseMove(int x, int y)
     if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != GameType::FindProperty)
         return;
     // Measured on every move: the table widens with the window.
-    const int w = PBWantedT1->width();
-    const int h = PBWantedT1->height();
-    const TableGeometry geometry = geometryOf(TableLayout);
-    const int rowHeight = h / geometry.linesPerColumn;
-    int line = y * geometry.linesPerColumn / h + 1;
-    if (geometry.columns == 2)
-        line += (2 * x / w) * (h / rowHeight);
-
+    const TableLayout table = CurrentTable.inBox(PBWantedT1->size());
+    int line = table.lineAt(QPoint(x, y));
     // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
     if (!isElement(line) || pGame->GetListRow(line) == 0)
         line = 0;
-    if (line != CursorLine && CursorLine != 0 && SlotCursor != None)
+    if (line != CursorLine && CursorLine != 0 && SlotCursor != TranspDraw::NoSlot)
         pTranspDraw->RestoreSlot(SlotCursor);
     if (line != CursorLine && line != 0) {
-        int top = (line - 1) * h / geometry.linesPerColumn;
-        int cursorX = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            if (top > h - 10 && TableLayout > 0) {
-                top -= h;
-                cursorX += w / geometry.columns;
-            }
-        }
-        cursorX -= 10;
-        top -= 4;
-        const int cursorWidth = IMCursor.width();
-        const int cursorHeight = IMCursor.height();
-        if (SlotCursor == None)
-            SlotCursor = pTranspDraw->SaveBoxRegion(*PBWantedT1, cursorX, top, cursorWidth, cursorHeight);
+        const QPoint at = table.cursorAt(line);
+        if (SlotCursor == TranspDraw::NoSlot)
+            SlotCursor = pTranspDraw->SaveBoxRegion(*PBWantedT1, at.x(), at.y(), IMCursor.width(), IMCursor.height());
         else
-            pTranspDraw->SaveRegionInto(SlotCursor, &PBWantedT1->canvas(), cursorX, top, cursorWidth,
-                cursorHeight);
-        if (SlotCursor == None) {
+            pTranspDraw->SaveRegionInto(SlotCursor, &PBWantedT1->canvas(), at.x(), at.y(), IMCursor.width(),
+                IMCursor.height());
+        if (SlotCursor == TranspDraw::NoSlot) {
             pTranspDraw->ReleaseAll();
             CursorLine = 0;
             return;
         }
-        PBWantedT1->canvas().Draw(cursorX, top, IMCursor);
+        PBWantedT1->canvas().Draw(at.x(), at.y(), IMCursor);
     }
     CursorLine = line;
     HoverItem = line;

@@ -187,63 +187,30 @@ void TFormMain::DrawPropertyTable()
         SlotTableBack = pTranspDraw->SaveWork(*PBWantedT1, None, None, None, None);
         pTranspDraw->Current = SlotTableBack;
     }
-    const int w = PBWantedT1->width();
-    const int h = PBWantedT1->height();
+    CurrentTable = TableLayout(pDBase->GetColumnName(CurCol), PBWantedT1->size());
+    const TableLayout& table = CurrentTable;
+    const int lines = table.shuffled() ? pGame->MakeShuffledList(CurCol) : pGame->MakeSortedList(CurCol);
     Canvas& work = pTranspDraw->WorkBitmap;
-
-    const std::string name = pDBase->GetColumnName(CurCol);
-    const std::size_t open = name.find('<');
-    const bool twoColumns = open != std::string::npos;
-    int lines = 0;
-    if (twoColumns) {
-        const std::size_t close = name.find('>');
-        const std::string number = close != std::string::npos && close > open
-            ? name.substr(open + 1, close - open - 1)
-            : std::string();
-        TableLayout = StrToIntDef(number, None);
-        lines = pGame->MakeShuffledList(CurCol);
-        work.Font.SetSize(12);
-    } else {
-        TableLayout = 0;
-        lines = pGame->MakeSortedList(CurCol);
-        work.Font.SetSize(10);
-    }
-    const int perColumn = TableLayout == 1 ? 11 : TableLayout == 2 ? 16 : 32;
-    const int columns = TableLayout == 1 || TableLayout == 2 ? 2 : 1;
-
-    for (int i = 1; i <= lines; ++i) {
-        const int row = pGame->GetListRow(i);
+    work.Font.SetSize(table.textPoints());
+    for (int line = 1; line <= lines; ++line) {
+        const int row = pGame->GetListRow(line);
         std::string text = pDBase->GetCellText(CurCol, row);
         const std::string markup = pDBase->GetCellMarkup(CurCol, row);
+        // The table shows a two-line text on one line.
         if (text.find("||") != std::string::npos)
             text.erase(std::remove(text.begin(), text.end(), '|'), text.end());
-        const int lineTop = (i - 1) * h / perColumn;
-        if (!twoColumns) {
-            work.TextOut(25, lineTop, text);
-        } else if (!text.empty()) {
-            int x = 25;
-            int y = lineTop;
-            if (y + 10 >= h) {
-                y -= h;
-                x += w / columns;
-            }
-            work.TextOut(x, y, text);
+        if (!text.empty()) {
+            const QPoint at = table.textAt(line);
+            work.TextOut(at.x(), at.y(), text);
         }
         if (markup.size() > 2) {
-            const PictureMarkup request = SplitPictureMarkup(markup, picturesStartingInside(w, 25, 45));
+            const PictureMarkup request = SplitPictureMarkup(markup, table.picturesPerLine());
             const ImageList* list = imageListForTag(request.Tag);
             for (std::size_t k = 0; list && k < request.Numbers.size(); ++k) {
-                if (request.Numbers[k] == None)
+                if (request.Numbers[k] == PictureMarkup::NoNumber)
                     continue;
-                int x = 25 + 45 * static_cast<int>(k);
-                int y = lineTop - 10;
-                for (int pass = 0; pass < 2; ++pass) {
-                    if (y + 10 >= h) {
-                        y -= h;
-                        x += w / columns;
-                    }
-                }
-                list->Draw(work, x, y, request.Numbers[k]);
+                const QPoint at = table.pictureAt(line, static_cast<int>(k));
+                list->Draw(work, at.x(), at.y(), request.Numbers[k]);
             }
         }
     }

@@ -6,8 +6,10 @@
 #include <vector>
 
 struct PictureMarkup {
+    // A part that is no number; no image list holds it.
+    static constexpr int NoNumber = -9999;
+
     std::string Tag;
-    // A part that is no number is -9999, which no image list holds.
     std::vector<int> Numbers;
 };
 

@@ -62,7 +62,7 @@ public:
     int curCol() const { return w.CurCol; }
     int curRow() const { return w.CurRow; }
     int hoverItem() const { return w.HoverItem; }
-    int tableLayout() const { return w.TableLayout; }
+    const TableLayout& table() const { return w.CurrentTable; }
     int slotWanted() const { return w.SlotWanted; }
     const std::array<std::string, 3>& wanted() const { return w.WantedLines; }
     const std::array<std::string, 3>& result() const { return w.ResultLines; }
@@ -211,16 +211,7 @@ public:
         ADD_FAILURE() << "row " << row << " is not listed";
         return 0;
     }
-    QPoint pointOfLine(int line)
-    {
-        const int h = probe.tableBox()->height();
-        const int w = probe.tableBox()->width();
-        const int layout = probe.tableLayout();
-        const int perColumn = layout == 1 ? 11 : layout == 2 ? 16 : 32;
-        const int column = perColumn < 32 ? (line - 1) / perColumn : 0;
-        const int inColumn = perColumn < 32 ? (line - 1) % perColumn : line - 1;
-        return {column * w / 2 + 30, inColumn * h / perColumn + h / perColumn / 2};
-    }
+    QPoint pointOfLine(int line) { return probe.table().inBox(probe.tableBox()->size()).lineRect(line).center(); }
     void answerInTable(int row)
     {
         const QPoint at = pointOfLine(lineOf(row));

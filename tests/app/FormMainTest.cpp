@@ -138,7 +138,7 @@ TEST(MainWindow, EasyTableGamePlayedToTheEnd)
     w.probe.columnItem(2)->trigger();
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
-    EXPECT_EQ(p.tableLayout(), 1);
+    EXPECT_EQ(p.table().code(), 1);
     for (int question = 0; question < 5; ++question) {
         const int row = p.curRow();
         EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedAsked);
@@ -452,7 +452,7 @@ TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     p.columnItem(3)->trigger();
     w.clickFalcon();
-    ASSERT_EQ(p.tableLayout(), 0);
+    ASSERT_EQ(p.table().code(), 0);
     struct Case {
         int y;
         int line;
@@ -484,7 +484,7 @@ TEST(MainWindow, ARedrawnTableGetsNoPatchOfTheOldTableBack)
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     p.columnItem(2)->trigger();
     w.clickFalcon();
-    ASSERT_EQ(p.tableLayout(), 1);
+    ASSERT_EQ(p.table().code(), 1);
     QTest::mouseMove(p.tableBox(), w.pointOfLine(1));
     ASSERT_NE(p.slotCursor(), TFormMain::None);
     const TranspDraw::Slot& saved = p.compositor().Slots[static_cast<std::size_t>(p.slotCursor())];
@@ -513,7 +513,7 @@ TEST(MainWindow, TheTableDrawsEveryPictureThatStartsInsideTheBox)
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     w.clickFalcon();
-    ASSERT_EQ(p.tableLayout(), 1);
+    ASSERT_EQ(p.table().code(), 1);
     ASSERT_NE(p.slotTableBack(), TFormMain::None);
     const QImage& backdrop = p.compositor().Slots[static_cast<std::size_t>(p.slotTableBack())].Saved->Image();
     const QImage& table = p.tableBox()->canvas().Image();

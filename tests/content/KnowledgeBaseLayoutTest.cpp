@@ -5,6 +5,7 @@
 #include "Conversions.h"
 #include "Cp1252.h"
 #include "KabbDBase.h"
+#include "TableLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -86,66 +87,34 @@ TEST(FontContent, PanelFontIsInstalled)
     EXPECT_EQ(QFontInfo(font).family(), font.family());
 }
 
-// The property table: one column of 32 sorted lines, or with "<1>" two columns of 11 and with
-// "<2>" two columns of 16 shuffled lines (any other number: one column of 32 shuffled lines).
+// The property table as the window lays it out, with the sizes of what a line draws.
 struct Table {
     static constexpr int W = 313;
     static constexpr int H = 470;
-    int lines = 32;
-    int columns = 1;
-    int points = 10;
-    bool twoColumnMode = false;
+    TableLayout layout;
+    int points;
 
     explicit Table(const std::string& columnName)
+        : layout(columnName, QSize(W, H))
+        , points(layout.textPoints())
     {
-        const std::size_t open = columnName.find('<');
-        if (open == std::string::npos)
-            return;
-        twoColumnMode = true;
-        points = 12;
-        const std::size_t close = columnName.find('>');
-        const int layout = close == std::string::npos || close < open
-            ? kNoNumber
-            : StrToIntDef(columnName.substr(open + 1, close - open - 1), kNoNumber);
-        if (layout == 1 || layout == 2) {
-            lines = layout == 1 ? 11 : 16;
-            columns = 2;
-        }
     }
-
-    int lineTop(int line) const { return (line - 1) * H / lines; }
 
     // Where table line `line` writes a text of the given size; empty when it writes nothing.
     QRect text(int line, QSize size) const
     {
         if (size.isEmpty())
             return {};
-        int x = 25;
-        int y = lineTop(line);
-        if (twoColumnMode && y + 10 >= H) {
-            y -= H;
-            x += W / columns;
-        }
-        return {QPoint(x, y), size};
+        return {layout.textAt(line), size};
     }
 
-    QRect picture(int line, const Picture& p) const
-    {
-        int x = 25 + 45 * p.k;
-        int y = lineTop(line) - 10;
-        for (int again = 0; again < 2; ++again) {
-            if (y + 10 >= H) {
-                y -= H;
-                x += W / columns;
-            }
-        }
-        return {QPoint(x, y), p.size};
-    }
+    QRect picture(int line, const Picture& p) const { return {layout.pictureAt(line, p.k), p.size}; }
 
     // The right edge a text may reach: the next table column's start, less a small gap.
     int textLimit(const QRect& r) const
     {
-        const int nextColumn = 25 + ((r.left() - 25) / (W / columns) + 1) * (W / columns);
+        const int columnWidth = W / layout.columns();
+        const int nextColumn = TableLayout::TextX + ((r.left() - TableLayout::TextX) / columnWidth + 1) * columnWidth;
         return std::min(W, nextColumn - 4);
     }
 };
