@@ -153,9 +153,6 @@ void TFormMain::createComponents()
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
-    TimerIntro = new QTimer(this);
-    TimerIntro->setInterval(55);
-    connect(TimerIntro, &QTimer::timeout, this, &TFormMain::TimerIntroTimer);
 
     ILHebrew.SetSize(50, 50);
     ILseph.SetSize(41, 41);
@@ -167,13 +164,14 @@ void TFormMain::FormCreate()
     pRandom = std::make_unique<RandomSource>();
     pSound = std::make_unique<Sound>(soundBackend_, *pRandom);
     pTranspDraw = std::make_unique<TranspDraw>();
+    intro_ = std::make_unique<Intro>(*pTranspDraw, *PBWantedT1, static_cast<Intro::Host&>(*this));
     pTree = std::make_unique<SimpleTree>(&PBTree->canvas(), &ILseph, 140, 25, [this](int ms) { pause_(ms); });
     debugLines_ = std::make_unique<ListBoxLines>(LBDebug);
     pDBase = std::make_unique<KabbDBase>(debugLines_.get());
     pGame = std::make_unique<Game>(pDBase.get(), *pRandom);
     pOptions = std::make_unique<Options>();
     PaintBusy = true;
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotIntro = SlotTableBack = None;
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = None;
     for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
         MenueColumns[i - 1]->setText(cp1252ToUnicode(pDBase->GetColumnTitle(i)));
     Timer1->start();
@@ -214,7 +212,6 @@ void TFormMain::OnPaint()
 
 void TFormMain::firstPaint()
 {
-    IntroRunning = true;
     if (!LoadImages())
         return;
     const Settings settings = pOptions->settings();
@@ -236,10 +233,31 @@ void TFormMain::firstPaint()
     SyncSettings();
     ShowHeader();
     ShowPoints(0);
-    TimerIntro->start();
+    intro_->start();
     pTranspDraw->ReleaseAll();
     RebuildPanelBackgrounds();
     ImageHintergrund->update();
+}
+
+bool TFormMain::tableGame() const
+{
+    return pGame->GetGameType() == GameType::FindProperty;
+}
+
+void TFormMain::stopGame()
+{
+    pGame->SetRunning(0);
+}
+
+void TFormMain::clearTableArea()
+{
+    if (pTranspDraw->BeginCompose(SlotTable) == 0)
+        pTranspDraw->Flush();
+}
+
+void TFormMain::redrawQuestionBox()
+{
+    ShowWanted(KabbDBase::NoValue, KabbDBase::NoValue, KabbDBase::NoValue);
 }
 
 // Anchors: boxes anchored right keep their distance to the right edge, boxes anchored at the
@@ -283,7 +301,7 @@ void TFormMain::shutdown()
         return;
     ShutdownPending = false;
     Timer1->stop();
-    TimerIntro->stop();
+    intro_->timer()->stop();
     PaintBusy = true;
     if (pOptions) {
         Settings last = pOptions->settings();
@@ -291,12 +309,12 @@ void TFormMain::shutdown()
             : isMinimized()              ? WindowState::Minimised
                                          : WindowState::Normal;
         pOptions->setSettings(last);
-        IntroRunning = false;
         // The window is going: a notice could no longer be read, so a failure here goes to the log.
         std::string whyNot;
         if (pOptions->Save(&whyNot) < 0)
             qWarning("%s", cp1252ToUnicode(whyNot).toLocal8Bit().constData());
     }
+    intro_.reset();
     pDBase.reset();
     pTree.reset();
     pTranspDraw.reset();

@@ -7,12 +7,13 @@
 //   HoverFeedback.cpp   mouse moves over the tree and the table
 //   Panels.cpp          the boxes and the property table
 //   MenuCommands.cpp    the menu and its handlers
-//   Intro.cpp           the turning falcon
+//   Intro.cpp           the turning falcon (a part of its own, driven by its timer)
 //   ImageAssets.cpp     pictures, image lists, saved panel backgrounds
 #pragma once
 
 #include "HighScoreDialog.h"
 #include "ImageList.h"
+#include "Intro.h"
 #include "LineList.h"
 #include "Pause.h"
 #include "SaveFailureNotice.h"
@@ -57,7 +58,7 @@ private:
     QListWidget* box_;
 };
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, private Intro::Host {
     Q_OBJECT
 
 public:
@@ -87,7 +88,8 @@ public:
 
     // The game clock and the intro timer, for tests that drive time directly.
     QTimer* gameClock() const { return Timer1; }
-    QTimer* introTimer() const { return TimerIntro; }
+    // The turning falcon, for tests that drive its ticks.
+    Intro& intro() const { return *intro_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -152,10 +154,14 @@ private:
     void MenueHighScoresClick();
     void ShowIntro1Click();
 
-    // Intro
-    void TimerIntroTimer();
-    void LoadIntroFrames(int count);
-    void FreeIntroFrames();
+    // What the intro asks of the window
+    bool drawingBlocked() const override { return isShutDown() || PaintBusy; }
+    bool tableGame() const override;
+    void stopGame() override;
+    void clearTableArea() override;
+    void rebuildPanelBackgrounds() override { RebuildPanelBackgrounds(); }
+    void redrawQuestionBox() override;
+
 
     // Image assets
     bool LoadImages();
@@ -182,7 +188,6 @@ private:
     QProgressBar* ProgressBarR = nullptr;
     QListWidget* LBDebug = nullptr;
     QTimer* Timer1 = nullptr;
-    QTimer* TimerIntro = nullptr;
     // Hidden pictures: the cartouches and the table cursor
     QImage ImKartL;
     QImage ImKartR;
@@ -235,11 +240,8 @@ private:
     int SlotPoints = None;
     int SlotTable = None;
     int SlotCursor = None;
-    int SlotIntro = None;
     int SlotTableBack = None;
     bool PaintBusy = true;
-    bool IntroRunning = false;
-    std::vector<QImage> IntroFrames;
     std::unique_ptr<RandomSource> pRandom;
     std::unique_ptr<Sound> pSound;
     std::unique_ptr<TranspDraw> pTranspDraw;
@@ -247,6 +249,7 @@ private:
     std::unique_ptr<KabbDBase> pDBase;
     std::unique_ptr<Game> pGame;
     std::unique_ptr<Options> pOptions;
+    std::unique_ptr<Intro> intro_;
 
     bool FirstPaint = true;
     bool ShutdownPending = true;
@@ -265,12 +268,6 @@ private:
     int TreeLastLit = 1;
     int CursorLine = 0;  // the table line the cursor is drawn on, 0 for none
 
-    // Intro state that lives for the whole run
-    bool IntroNeedsStart = true;
-    int IntroFrameIndex = 0;
-    int IntroRounds = 0;
-    int IntroTickCount = 0;
-    int IntroFrameCount = 0;
 
     SoundBackend& soundBackend_;
     Dialogs dialogs_;

@@ -94,12 +94,13 @@ void TFormMain::RebuildPanelBackgrounds()
     const QImage snapshot = GetFormImage();
     TranspDraw& compositor = *pTranspDraw;
     compositor.ReleaseAll();
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotIntro = SlotTableBack = None;
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = None;
     SlotPoints = compositor.CaptureBox(snapshot, *PBPoints);
     SlotResult = compositor.CaptureBox(snapshot, *PBResult);
     SlotWanted = compositor.CaptureBox(snapshot, *PBWanted);
     SlotTable = compositor.CaptureBox(snapshot, *PBWantedT1);
-    SlotIntro = compositor.CaptureBoxPart(snapshot, 80, 100, 170, 190, *PBWantedT1);
+    intro_->setBackgroundSlot(compositor.CaptureBoxPart(snapshot, Intro::Area.x(), Intro::Area.y(),
+        Intro::Area.width(), Intro::Area.height(), *PBWantedT1));
     // Every later composition of the two text boxes starts from a background with its cartouche.
     if (SlotWanted != None)
         compositor.Slots[static_cast<std::size_t>(SlotWanted)].Saved->Draw(0, 0, ImKartR);

@@ -1,102 +1,119 @@
-// The intro: the falcon turning in the property table's area until a game starts, with the hint
-// to click the falcon at the top left.
-#include "FormMain.h"
+#include "Intro.h"
 
-#include "Game.h"
-#include "KabbDBase.h"
 #include "PaintBox.h"
 #include "Picture.h"
 #include "TranspDraw.h"
 
 #include <QTimer>
 
+#include <string>
+
 namespace {
 
-constexpr int IntroFrameTotal = 39;
-constexpr int IntroMaxRounds = 93;
-
-std::string introFrameName(int n)
+std::string frameName(int n)
 {
     return std::string("Intro/rotFalke000") + (n < 10 ? "0" : "") + std::to_string(n) + ".bmp";
 }
 
 } // namespace
 
-void TFormMain::TimerIntroTimer()
+Intro::Intro(TranspDraw& compositor, PaintBox& tableBox, Host& host, QObject* parent)
+    : QObject(parent)
+    , compositor_(compositor)
+    , tableBox_(tableBox)
+    , host_(host)
+    , timer_(new QTimer(this))
 {
-    if (isShutDown() || PaintBusy)
+    timer_->setInterval(TickMs);
+    connect(timer_, &QTimer::timeout, this, &Intro::tick);
+}
+
+void Intro::start()
+{
+    running_ = true;
+    timer_->start();
+}
+
+void Intro::stop()
+{
+    running_ = false;
+}
+
+void Intro::tick()
+{
+    if (host_.drawingBlocked())
         return;
-    if (IntroNeedsStart && IntroRunning) {
-        LoadIntroFrames(IntroFrameTotal);
-        IntroNeedsStart = false;
-        IntroFrameIndex = 0;
-        if (pGame->GetGameType() == GameType::FindProperty)
-            pTranspDraw->RestoreSlot(SlotTable);
-        pGame->SetRunning(0);
-        Canvas& table = PBWantedT1->canvas();
-        table.Font.Color = Qt::yellow;
-        table.Brush.Style = BrushStyle::Clear;
-        table.Font.SetSize(12);
-        table.TextOut(30, 300, std::string("Zum Starten auf den Falken klicken"));
-        table.TextOut(30, 315, std::string("              (oben links)"));
-    }
+    if (needsStart_ && running_)
+        beginShowing();
     // A failed load leaves no frames: the showing ends at once, nothing is drawn from nothing.
-    if (!IntroRunning || IntroFrames.empty()) {
-        TimerIntro->stop();
-        if (pGame->GetGameType() != GameType::FindProperty && pTranspDraw->BeginCompose(SlotTable) == 0)
-            pTranspDraw->Flush();
-        pTranspDraw->Release(SlotIntro);
-        SlotIntro = None;
-        FreeIntroFrames();
-        IntroRunning = false;
-        IntroNeedsStart = true;
+    if (!running_ || frames_.empty()) {
+        endShowing();
         return;
     }
-    if (SlotIntro == None) {
-        SlotIntro = pTranspDraw->SaveBoxRegion(*PBWantedT1, 80, 100, 170, 190);
-        if (SlotIntro == None) {
-            RebuildPanelBackgrounds();
+    if (slot_ == TranspDraw::NoSlot) {
+        slot_ = compositor_.SaveBoxRegion(tableBox_, Area.x(), Area.y(), Area.width(), Area.height());
+        if (slot_ == TranspDraw::NoSlot) {
+            host_.rebuildPanelBackgrounds();
             return;
         }
     }
-    if (IntroFrameIndex >= IntroFrameTotal) {
-        IntroFrameIndex = 0;
-        ++IntroRounds;
-        if (IntroRounds > IntroMaxRounds)
-            IntroRunning = false;
+    if (frameIndex_ >= FrameCount) {
+        frameIndex_ = 0;
+        if (++rounds_ > MaxRounds)
+            running_ = false;
     }
-    if (pTranspDraw->BeginCompose(SlotIntro) != 0) {
-        SlotIntro = None;
+    if (compositor_.BeginCompose(slot_) != 0) {
+        slot_ = TranspDraw::NoSlot;
         return;
     }
-    if (IntroFrameIndex < static_cast<int>(IntroFrames.size()))
-        pTranspDraw->WorkBitmap.Draw(0, 0, IntroFrames[static_cast<std::size_t>(IntroFrameIndex)]);
-    pTranspDraw->FlushIfCurrent(SlotIntro);
-    ++IntroFrameIndex;
-    if (++IntroTickCount == 5)
-        ShowWanted(KabbDBase::NoValue, KabbDBase::NoValue, KabbDBase::NoValue);
+    if (frameIndex_ < static_cast<int>(frames_.size()))
+        compositor_.WorkBitmap.Draw(0, 0, frames_[static_cast<std::size_t>(frameIndex_)]);
+    compositor_.FlushIfCurrent(slot_);
+    ++frameIndex_;
+    if (++ticks_ == 5)
+        host_.redrawQuestionBox();
 }
 
-void TFormMain::LoadIntroFrames(int count)
+void Intro::beginShowing()
 {
-    if (IntroFrameCount == None)
+    loadFrames();
+    needsStart_ = false;
+    frameIndex_ = 0;
+    if (host_.tableGame())
+        host_.clearTableArea();
+    host_.stopGame();
+    Canvas& table = tableBox_.canvas();
+    table.Font.Color = Qt::yellow;
+    table.Brush.Style = BrushStyle::Clear;
+    table.Font.SetSize(12);
+    table.TextOut(30, 300, std::string("Zum Starten auf den Falken klicken"));
+    table.TextOut(30, 315, std::string("              (oben links)"));
+}
+
+void Intro::endShowing()
+{
+    timer_->stop();
+    if (!host_.tableGame())
+        host_.clearTableArea();
+    compositor_.Release(slot_);
+    slot_ = TranspDraw::NoSlot;
+    frames_.clear();
+    running_ = false;
+    needsStart_ = true;
+}
+
+void Intro::loadFrames()
+{
+    if (framesFailed_)
         return;
-    IntroFrameCount = count;
-    for (int n = 0; n < count; ++n) {
-        const PictureResult frame = loadPicture(introFrameName(n), true);
+    for (int n = 0; n < FrameCount; ++n) {
+        const PictureResult frame = loadPicture(frameName(n), true);
         if (!frame.Error.isEmpty()) {
-            IntroFrames.clear();
-            IntroRunning = false;
-            IntroFrameCount = None;
+            frames_.clear();
+            running_ = false;
+            framesFailed_ = true;
             return;
         }
-        IntroFrames.push_back(frame.Image);
+        frames_.push_back(frame.Image);
     }
-}
-
-void TFormMain::FreeIntroFrames()
-{
-    if (IntroFrameCount == None)
-        return;
-    IntroFrames.clear();
 }

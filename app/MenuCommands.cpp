@@ -205,7 +205,6 @@ void TFormMain::ShowIntro1Click()
 {
     if (isShutDown())
         return;
-    IntroRunning = true;
+    intro_->start();
     SyncSettings();
-    TimerIntro->start();
 }

@@ -77,10 +77,10 @@ void TFormMain::RepaintPanels()
     ShowResult(NoValue, NoValue, NoValue);
     ShowWanted(NoValue, NoValue, NoValue);
     ShowPoints(None);
-    if (!IntroRunning) {
+    if (!intro_->running()) {
         DrawPropertyTable();
-    } else if (pTranspDraw->BeginCompose(SlotTable) == 0) {
-        pTranspDraw->Flush();
+    } else {
+        clearTableArea();
     }
 }
 

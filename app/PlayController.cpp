@@ -36,7 +36,7 @@ void TFormMain::FormButton1_dwn()
 {
     if (isShutDown())
         return;
-    IntroRunning = false;
+    intro_->stop();
     ShowPoints(0);
     HoverItem = 0;
     CurCol = 1;
@@ -68,8 +68,7 @@ void TFormMain::FormButton1_dwn()
     } else {
         showQuestion();
         // The table area shows its plain background in the tree game.
-        if (pTranspDraw->BeginCompose(SlotTable) == 0)
-            pTranspDraw->Flush();
+        clearTableArea();
     }
 }
 

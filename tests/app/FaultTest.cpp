@@ -28,7 +28,7 @@ TEST(MissingFiles, EachPictureFolderOrPartReportsOnceAndTheWindowKeepsRunning)
         // The game can still be clicked at without harm.
         w.clickFalcon();
         w.clickTree(QPoint(140, 135));
-        w.probe.introTick();
+        w.window.intro().tick();
         w.probe.tick();
         w.window.resize(900, 700);
         QCoreApplication::processEvents();

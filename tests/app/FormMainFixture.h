@@ -51,14 +51,12 @@ public:
     QProgressBar* questionsBar() { return w.ProgressBarL; }
     QProgressBar* timeBar() { return w.ProgressBarR; }
     QTimer* clock() { return w.Timer1; }
-    QTimer* introTimer() { return w.TimerIntro; }
     QListWidget* debugList() { return w.LBDebug; }
     const QImage& cartoucheR() { return w.ImKartR; }
     QAction* columnItem(int k) { return w.MenueColumns[static_cast<std::size_t>(k - 1)]; }
 
     bool firstPaintDone() const { return !w.FirstPaint; }
     bool paintBusy() const { return w.PaintBusy; }
-    bool introRunning() const { return w.IntroRunning; }
     int curCol() const { return w.CurCol; }
     int curRow() const { return w.CurRow; }
     int hoverItem() const { return w.HoverItem; }
@@ -73,13 +71,9 @@ public:
 
     void tick() { w.Timer1Timer(); }
     void redrawTable() { w.DrawPropertyTable(); }
-    int introRounds() const { return w.IntroRounds; }
-    int introFrameIndex() const { return w.IntroFrameIndex; }
-    int slotIntro() const { return w.SlotIntro; }
     int slotTable() const { return w.SlotTable; }
     int slotCursor() const { return w.SlotCursor; }
     int slotTableBack() const { return w.SlotTableBack; }
-    void introTick() { w.TimerIntroTimer(); }
 
     QAction* action(const QString& caption)
     {
@@ -173,7 +167,7 @@ public:
         window.setSaveNotice([this](const QString& message) { notices.push_back(message); });
         window.show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return probe.firstPaintDone(); }));
-        probe.introTimer()->stop();
+        window.intro().timer()->stop();
         probe.clock()->stop();
     }
 

@@ -59,8 +59,9 @@ TEST(MainWindow, StartsWithTheIntroAndTheHeader)
 {
     Played g;
     FormMainProbe& p = g.probe();
+    Intro& intro = g.w->window.intro();
     EXPECT_FALSE(p.paintBusy());
-    EXPECT_TRUE(p.introRunning());
+    EXPECT_TRUE(intro.running());
     EXPECT_EQ(p.wanted()[0], "Bestimme Pfad");
     EXPECT_EQ(p.wanted()[1], "Level: leicht");
     EXPECT_EQ(p.columnItem(1)->text(), QStringLiteral("Farbe"));
@@ -69,8 +70,8 @@ TEST(MainWindow, StartsWithTheIntroAndTheHeader)
     EXPECT_FALSE(p.columnItem(17)->isVisible());
     EXPECT_EQ(g.w->sound.played.front(), "sounds/start2");
 
-    p.introTick();
-    EXPECT_TRUE(p.introRunning());
+    intro.tick();
+    EXPECT_TRUE(intro.running());
     EXPECT_FALSE(p.game().IsRunning());
 }
 
@@ -79,9 +80,10 @@ TEST(MainWindow, EasyTreeGamePlayedToTheEnd)
     Played g;
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
+    Intro& intro = g.w->window.intro();
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
-    EXPECT_FALSE(p.introRunning());
+    EXPECT_FALSE(intro.running());
     EXPECT_EQ(p.questionsBar()->maximum(), 5);
     EXPECT_EQ(p.questionsBar()->value(), 5);
     EXPECT_EQ(w.highScores.category, (std::array<int, 3>{0, 0, 0}));

@@ -29,18 +29,19 @@ TEST(Intro, FirstTickWritesTheHintAndDrawsAFrame)
     GameFolder folder;
     Window w;
     FormMainProbe& p = w.probe;
+    Intro& intro = w.window.intro();
     const QImage before = p.tableBox()->canvas().Image();
-    p.introTick();
+    intro.tick();
     const QImage after = p.tableBox()->canvas().Image();
     EXPECT_GT(hintPixels(after), 50);
     EXPECT_FALSE(sameArea(before, after, introArea));
-    EXPECT_EQ(p.introFrameIndex(), 1);
-    EXPECT_NE(p.slotIntro(), TFormMain::None);
+    EXPECT_EQ(intro.frameIndex(), 1);
+    EXPECT_NE(intro.backgroundSlot(), TranspDraw::NoSlot);
 
     // Frames follow one another; the hint is not written again.
     for (int i = 0; i < 5; ++i)
-        p.introTick();
-    EXPECT_EQ(p.introFrameIndex(), 6);
+        intro.tick();
+    EXPECT_EQ(intro.frameIndex(), 6);
 }
 
 TEST(Intro, AGameStartEndsTheShowingAtTheNextTick)
@@ -48,14 +49,15 @@ TEST(Intro, AGameStartEndsTheShowingAtTheNextTick)
     GameFolder folder;
     Window w;
     FormMainProbe& p = w.probe;
-    p.introTimer()->start();
-    p.introTick();
-    p.introTick();
+    Intro& intro = w.window.intro();
+    intro.timer()->start();
+    intro.tick();
+    intro.tick();
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
-    p.introTick();
-    EXPECT_FALSE(p.introTimer()->isActive());
-    EXPECT_EQ(p.slotIntro(), TFormMain::None);
+    intro.tick();
+    EXPECT_FALSE(intro.timer()->isActive());
+    EXPECT_EQ(intro.backgroundSlot(), TranspDraw::NoSlot);
     EXPECT_TRUE(p.game().IsRunning());
     // The table area shows its plain background again: no hint, no falcon.
     EXPECT_EQ(hintPixels(p.tableBox()->canvas().Image()), 0);
@@ -66,37 +68,38 @@ TEST(Intro, IntroFromTheMenuStopsAGameAndPlaysAgain)
     GameFolder folder;
     Window w;
     FormMainProbe& p = w.probe;
+    Intro& intro = w.window.intro();
     w.clickFalcon();
-    p.introTick();
+    intro.tick();
     ASSERT_TRUE(p.game().IsRunning());
     w.trigger(QStringLiteral("Intro"));
-    EXPECT_TRUE(p.introTimer()->isActive());
-    p.introTick();
+    EXPECT_TRUE(intro.timer()->isActive());
+    intro.tick();
     EXPECT_FALSE(p.game().IsRunning());
-    EXPECT_TRUE(p.introRunning());
-    EXPECT_EQ(p.introFrameIndex(), 1);
+    EXPECT_TRUE(intro.running());
+    EXPECT_EQ(intro.frameIndex(), 1);
 }
 
 TEST(Intro, EndsByItselfAfterItsRevolutionsAndLaterAfterOneMore)
 {
     GameFolder folder;
     Window w;
-    FormMainProbe& p = w.probe;
-    p.introTimer()->start();
+    Intro& intro = w.window.intro();
+    intro.timer()->start();
     int ticks = 0;
-    while (p.introRunning() && ticks < 5000) {
-        p.introTick();
+    while (intro.running() && ticks < 5000) {
+        intro.tick();
         ++ticks;
     }
     // 94 revolutions of 39 frames.
     EXPECT_EQ(ticks, 3667);
-    p.introTick();
-    EXPECT_FALSE(p.introTimer()->isActive());
+    intro.tick();
+    EXPECT_FALSE(intro.timer()->isActive());
 
     w.trigger(QStringLiteral("Intro"));
     ticks = 0;
-    while (p.introRunning() && ticks < 5000) {
-        p.introTick();
+    while (intro.running() && ticks < 5000) {
+        intro.tick();
         ++ticks;
     }
     EXPECT_EQ(ticks, 40);
@@ -108,19 +111,20 @@ TEST(Intro, AMissingFrameSwitchesTheIntroOffForTheRun)
     folder.remove("Intro/rotFalke00017.bmp");
     Window w;
     FormMainProbe& p = w.probe;
-    p.introTimer()->start();
+    Intro& intro = w.window.intro();
+    intro.timer()->start();
     const QImage before = p.tableBox()->canvas().Image();
-    p.introTick();
-    EXPECT_FALSE(p.introRunning());
-    EXPECT_FALSE(p.introTimer()->isActive());
+    intro.tick();
+    EXPECT_FALSE(intro.running());
+    EXPECT_FALSE(intro.timer()->isActive());
     // The ending repaint took the hint away again.
     EXPECT_TRUE(sameArea(before, p.tableBox()->canvas().Image(), QRect(0, 0, 313, 470)));
 
     // Asked for again, it ends at once and draws nothing.
     w.trigger(QStringLiteral("Intro"));
-    p.introTick();
-    EXPECT_FALSE(p.introRunning());
-    EXPECT_FALSE(p.introTimer()->isActive());
+    intro.tick();
+    EXPECT_FALSE(intro.running());
+    EXPECT_FALSE(intro.timer()->isActive());
     EXPECT_TRUE(sameArea(before, p.tableBox()->canvas().Image(), introArea));
 }
 
@@ -129,17 +133,18 @@ TEST(Intro, InTheTableGameItHidesTheTableAndLeavesTheAreaAtTheEnd)
     GameFolder folder;
     Window w;
     FormMainProbe& p = w.probe;
+    Intro& intro = w.window.intro();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
     const QImage withTable = p.tableBox()->canvas().Image();
     w.trigger(QStringLiteral("Intro"));
-    p.introTick();
+    intro.tick();
     const QImage duringIntro = p.tableBox()->canvas().Image();
     EXPECT_NE(withTable, duringIntro);
     w.clickFalcon();
-    p.introTick();
-    EXPECT_FALSE(p.introTimer()->isActive());
+    intro.tick();
+    EXPECT_FALSE(intro.timer()->isActive());
     // No repaint of the area at the end in the table game: the new game's table stays.
     EXPECT_GT(hintPixels(duringIntro), 50);
 }
