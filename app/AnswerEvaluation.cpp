@@ -31,9 +31,9 @@ void TFormMain::PBTreeMouseDwn(int x, int y)
         return;
     }
     const int chosen = LastPathOn && HighlightOn ? HoverItem : pTree->ElementAt(x, y);
-    if (chosen == 99 || chosen == 0) {
+    if (chosen == SimpleTree::Ambiguous || chosen == 0) {
         pSound->PlaySystem();
-        ShowResult(chosen == 99 ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
+        ShowResult(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
         return;
     }
     // An empty cell shows an empty text rather than keeping the previous answer's text.
@@ -53,7 +53,7 @@ void TFormMain::PBTreeMouseDwn(int x, int y)
         pTree->FlashPair(chosen, CurRow);
     else
         pTree->SetElementState(chosen, mark);
-    pause_(200);
+    pause_(TreeAnswerPauseMs);
     AdvanceQuestion(false);
 }
 
@@ -69,7 +69,7 @@ void TFormMain::PBWantedT1MouseDwn()
     if (pGame->GetGameType() != GameType::FindProperty)
         return;
     const int line = HoverItem;
-    const int chosen = line >= 1 && line <= 32 ? pGame->GetListRow(line) : 0;
+    const int chosen = line >= 1 && line <= SimpleTree::ElementCount ? pGame->GetListRow(line) : 0;
     // A line past the listed rows (or no line under the mouse yet) is no answer.
     if (chosen == 0)
         return;
@@ -85,6 +85,6 @@ void TFormMain::PBWantedT1MouseDwn()
         pTree->SetElementState(CurRow, SimpleTree::MarkedWrong);
         pSound->PlayMiss();
     }
-    pause_(300);
+    pause_(TableAnswerPauseMs);
     AdvanceQuestion(true);
 }

@@ -171,7 +171,7 @@ void TFormMain::FormCreate()
     pGame = std::make_unique<Game>(pDBase.get(), *pRandom);
     pOptions = std::make_unique<Options>();
     PaintBusy = true;
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = None;
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = TranspDraw::NoSlot;
     for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
         MenueColumns[i - 1]->setText(cp1252ToUnicode(pDBase->GetColumnTitle(i)));
     Timer1->start();

@@ -18,6 +18,7 @@
 #include "Pause.h"
 #include "SaveFailureNotice.h"
 #include "TableLayout.h"
+#include "TranspDraw.h"
 #include "Settings.h"
 
 #include <QMainWindow>
@@ -45,7 +46,6 @@ class RandomSource;
 class SimpleTree;
 class Sound;
 class SoundBackend;
-class TranspDraw;
 
 // The debug list box seen as a list of lines, for the knowledge base to report into.
 class ListBoxLines final : public LineList {
@@ -62,7 +62,11 @@ class TFormMain : public QMainWindow, private Intro::Host {
     Q_OBJECT
 
 public:
-    static constexpr int None = -9999;
+    // ShowPoints(KeepPoints) draws the points it drew last.
+    static constexpr int KeepPoints = -9999;
+    // The pauses after an answer on the tree and in the table, so the player sees the mark.
+    static constexpr int TreeAnswerPauseMs = 200;
+    static constexpr int TableAnswerPauseMs = 300;
     // The client area below the menu bar at design size.
     static constexpr int DesignClientWidth = 761;
     static constexpr int DesignClientHeight = 581;
@@ -235,12 +239,12 @@ private:
     bool HighlightOn = false;
     bool LastPathOn = false;
     bool ShadeOn = false;
-    int SlotWanted = None;
-    int SlotResult = None;
-    int SlotPoints = None;
-    int SlotTable = None;
-    int SlotCursor = None;
-    int SlotTableBack = None;
+    int SlotWanted = TranspDraw::NoSlot;
+    int SlotResult = TranspDraw::NoSlot;
+    int SlotPoints = TranspDraw::NoSlot;
+    int SlotTable = TranspDraw::NoSlot;
+    int SlotCursor = TranspDraw::NoSlot;
+    int SlotTableBack = TranspDraw::NoSlot;
     bool PaintBusy = true;
     std::unique_ptr<RandomSource> pRandom;
     std::unique_ptr<Sound> pSound;

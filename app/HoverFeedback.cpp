@@ -12,7 +12,7 @@ namespace {
 
 bool isElement(int e)
 {
-    return e > 0 && e < 33;
+    return e > 0 && e <= SimpleTree::ElementCount;
 }
 
 } // namespace
@@ -22,7 +22,7 @@ void TFormMain::PBTreeMouseMove(int x, int y)
     if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != GameType::FindPath)
         return;
     TreeHoverNow = pTree->ElementAt(x, y);
-    if (TreeHoverNow > 32)
+    if (TreeHoverNow > SimpleTree::ElementCount)
         TreeHoverNow = 0;
     if (isElement(TreeHoverNow))
         HoverItem = TreeHoverNow;

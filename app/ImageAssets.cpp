@@ -94,7 +94,7 @@ void TFormMain::RebuildPanelBackgrounds()
     const QImage snapshot = GetFormImage();
     TranspDraw& compositor = *pTranspDraw;
     compositor.ReleaseAll();
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = None;
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = TranspDraw::NoSlot;
     SlotPoints = compositor.CaptureBox(snapshot, *PBPoints);
     SlotResult = compositor.CaptureBox(snapshot, *PBResult);
     SlotWanted = compositor.CaptureBox(snapshot, *PBWanted);
@@ -102,9 +102,9 @@ void TFormMain::RebuildPanelBackgrounds()
     intro_->setBackgroundSlot(compositor.CaptureBoxPart(snapshot, Intro::Area.x(), Intro::Area.y(),
         Intro::Area.width(), Intro::Area.height(), *PBWantedT1));
     // Every later composition of the two text boxes starts from a background with its cartouche.
-    if (SlotWanted != None)
+    if (SlotWanted != TranspDraw::NoSlot)
         compositor.Slots[static_cast<std::size_t>(SlotWanted)].Saved->Draw(0, 0, ImKartR);
-    if (SlotResult != None)
+    if (SlotResult != TranspDraw::NoSlot)
         compositor.Slots[static_cast<std::size_t>(SlotResult)].Saved->Draw(0, 0, ImKartL);
     PaintBusy = false;
 }

@@ -76,7 +76,7 @@ void TFormMain::RepaintPanels()
     pTree->DrawTree();
     ShowResult(NoValue, NoValue, NoValue);
     ShowWanted(NoValue, NoValue, NoValue);
-    ShowPoints(None);
+    ShowPoints(KeepPoints);
     if (!intro_->running()) {
         DrawPropertyTable();
     } else {
@@ -143,7 +143,7 @@ void TFormMain::ShowPoints(int points)
 {
     if (isShutDown())
         return;
-    if (points != None)
+    if (points != KeepPoints)
         RememberedPoints = points;
     if (slotMissing(*pTranspDraw, SlotPoints))
         RebuildPanelBackgrounds();
@@ -174,7 +174,7 @@ void TFormMain::DrawPropertyTable()
     releaseTableCursor();
     if (ShadeOn != BackdropShaded) {
         pTranspDraw->Release(SlotTableBack);
-        SlotTableBack = None;
+        SlotTableBack = TranspDraw::NoSlot;
     }
     if (pTranspDraw->BeginCompose(SlotTableBack) != 0) {
         if (pTranspDraw->BeginCompose(SlotTable) != 0) {
@@ -184,7 +184,7 @@ void TFormMain::DrawPropertyTable()
         }
         ShadeWorkArea();
         BackdropShaded = ShadeOn;
-        SlotTableBack = pTranspDraw->SaveWork(*PBWantedT1, None, None, None, None);
+        SlotTableBack = pTranspDraw->SaveWork(*PBWantedT1, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox);
         pTranspDraw->Current = SlotTableBack;
     }
     CurrentTable = TableLayout(pDBase->GetColumnName(CurCol), PBWantedT1->size());
@@ -220,7 +220,7 @@ void TFormMain::DrawPropertyTable()
 void TFormMain::releaseTableCursor()
 {
     pTranspDraw->Release(SlotCursor);
-    SlotCursor = None;
+    SlotCursor = TranspDraw::NoSlot;
     CursorLine = 0;
 }
 

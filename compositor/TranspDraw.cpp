@@ -73,13 +73,13 @@ int TranspDraw::SaveBoxRegion(PaintBox& box, int x, int y, int w, int h)
 
 int TranspDraw::SaveWork(PaintBox& box, int x, int y, int w, int h)
 {
-    if (x == NoSlot)
+    if (x == WholeBox)
         x = 0;
-    if (y == NoSlot)
+    if (y == WholeBox)
         y = 0;
-    if (w == NoSlot)
+    if (w == WholeBox)
         w = box.width();
-    if (h == NoSlot)
+    if (h == WholeBox)
         h = box.height();
     const int slot = FindFreeSlot();
     if (slot == NoSlot)

@@ -17,6 +17,8 @@ class TranspDraw {
 public:
     // "No slot", in every argument and every result.
     static constexpr int NoSlot = -9999;
+    // For SaveWork's x and y: 0; for its w and h: the box's width and height.
+    static constexpr int WholeBox = -9999;
     static constexpr int SlotCount = 10;
     static constexpr int WorkSize = 500;
 
@@ -49,8 +51,8 @@ public:
     int SaveRegionInto(int slot, Canvas* canvas, int x, int y, int w, int h);
     // w = 0 reaches the box's right edge, h = 0 its bottom edge.
     int SaveBoxRegion(PaintBox& box, int x, int y, int w, int h);
-    // Saves (x, y, w, h) of the work bitmap as the box's region at (x, y). NoSlot for x or y means
-    // 0, for w or h the box's width or height.
+    // Saves (x, y, w, h) of the work bitmap as the box's region at (x, y). WholeBox for x or y
+    // means 0, for w or h the box's width or height.
     int SaveWork(PaintBox& box, int x, int y, int w, int h);
     // The part of the window's image under the box becomes the box's background. The snapshot
     // is the window's client area; the box's position is read in those coordinates.

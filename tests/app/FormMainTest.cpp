@@ -403,7 +403,7 @@ TEST(MainWindow, ResizeKeepsTheCartouchesAndRedrawsThePanels)
     w.window.resize(w.window.width() + 120, w.window.height() + 40);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.tableBox()->width() == 313 + 120; }));
     QCoreApplication::processEvents();
-    EXPECT_NE(p.slotWanted(), TFormMain::None);
+    EXPECT_NE(p.slotWanted(), TranspDraw::NoSlot);
     (void)slotBefore;
     EXPECT_EQ(p.wanted()[1], "Level: leicht");
     // The cartouche's own pixels are on the question box again.
@@ -465,7 +465,7 @@ TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
         EXPECT_EQ(p.hoverItem(), c.line) << c.y;
     }
     QTest::mouseMove(p.tableBox(), QPoint(40, 15));
-    ASSERT_NE(p.slotCursor(), TFormMain::None);
+    ASSERT_NE(p.slotCursor(), TranspDraw::NoSlot);
     const TranspDraw::Slot& cursor = p.compositor().Slots[static_cast<std::size_t>(p.slotCursor())];
     EXPECT_EQ(cursor.X, -10);
     EXPECT_EQ(cursor.Y, 10);
@@ -488,7 +488,7 @@ TEST(MainWindow, ARedrawnTableGetsNoPatchOfTheOldTableBack)
     w.clickFalcon();
     ASSERT_EQ(p.table().code(), 1);
     QTest::mouseMove(p.tableBox(), w.pointOfLine(1));
-    ASSERT_NE(p.slotCursor(), TFormMain::None);
+    ASSERT_NE(p.slotCursor(), TranspDraw::NoSlot);
     const TranspDraw::Slot& saved = p.compositor().Slots[static_cast<std::size_t>(p.slotCursor())];
     const QRect cursorArea(saved.X, saved.Y, saved.Width, saved.Height);
 
@@ -516,7 +516,7 @@ TEST(MainWindow, TheTableDrawsEveryPictureThatStartsInsideTheBox)
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     w.clickFalcon();
     ASSERT_EQ(p.table().code(), 1);
-    ASSERT_NE(p.slotTableBack(), TFormMain::None);
+    ASSERT_NE(p.slotTableBack(), TranspDraw::NoSlot);
     const QImage& backdrop = p.compositor().Slots[static_cast<std::size_t>(p.slotTableBack())].Saved->Image();
     const QImage& table = p.tableBox()->canvas().Image();
     const int lineTop = (w.lineOf(12) - 1) * p.tableBox()->height() / 11;
