@@ -165,13 +165,14 @@ void TFormMain::FormCreate()
     pSound = std::make_unique<Sound>(soundBackend_, *pRandom);
     pTranspDraw = std::make_unique<TranspDraw>();
     intro_ = std::make_unique<Intro>(*pTranspDraw, *PBWantedT1, static_cast<Intro::Host&>(*this));
+    cursor_ = std::make_unique<TableCursor>(*pTranspDraw, *PBWantedT1);
     pTree = std::make_unique<SimpleTree>(&PBTree->canvas(), &ILseph, 140, 25, [this](int ms) { pause_(ms); });
     debugLines_ = std::make_unique<ListBoxLines>(LBDebug);
     pDBase = std::make_unique<KabbDBase>(debugLines_.get());
     pGame = std::make_unique<Game>(pDBase.get(), *pRandom);
     pOptions = std::make_unique<Options>();
     PaintBusy = true;
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = TranspDraw::NoSlot;
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotTableBack = TranspDraw::NoSlot;
     for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
         MenueColumns[i - 1]->setText(cp1252ToUnicode(pDBase->GetColumnTitle(i)));
     Timer1->start();
@@ -205,7 +206,7 @@ void TFormMain::OnPaint()
         FirstPaint = false;
         firstPaint();
     }
-    releaseTableCursor();
+    cursor_->release();
     if (!PaintBusy)
         RepaintPanels();
 }
@@ -315,6 +316,7 @@ void TFormMain::shutdown()
             qWarning("%s", cp1252ToUnicode(whyNot).toLocal8Bit().constData());
     }
     intro_.reset();
+    cursor_.reset();
     pDBase.reset();
     pTree.reset();
     pTranspDraw.reset();

@@ -17,6 +17,7 @@
 #include "LineList.h"
 #include "Pause.h"
 #include "SaveFailureNotice.h"
+#include "TableCursor.h"
 #include "TableLayout.h"
 #include "TranspDraw.h"
 #include "Settings.h"
@@ -141,7 +142,6 @@ private:
     void ShowHeader();
     void DrawPropertyTable();
     void ShadeWorkArea();
-    void releaseTableCursor();
     void showTextBox(int& slot, std::array<std::string, 3>& remembered, const std::string& caption,
                      const std::string& text, const std::string& markup);
     const ImageList* imageListForTag(const std::string& tag) const;
@@ -243,7 +243,6 @@ private:
     int SlotResult = TranspDraw::NoSlot;
     int SlotPoints = TranspDraw::NoSlot;
     int SlotTable = TranspDraw::NoSlot;
-    int SlotCursor = TranspDraw::NoSlot;
     int SlotTableBack = TranspDraw::NoSlot;
     bool PaintBusy = true;
     std::unique_ptr<RandomSource> pRandom;
@@ -254,6 +253,7 @@ private:
     std::unique_ptr<Game> pGame;
     std::unique_ptr<Options> pOptions;
     std::unique_ptr<Intro> intro_;
+    std::unique_ptr<TableCursor> cursor_;
 
     bool FirstPaint = true;
     bool ShutdownPending = true;
@@ -270,7 +270,6 @@ private:
     int TreeHoverNow = 0;
     int TreeHoverPrev = 0;
     int TreeLastLit = 1;
-    int CursorLine = 0;  // the table line the cursor is drawn on, 0 for none
 
 
     SoundBackend& soundBackend_;

@@ -61,23 +61,10 @@ void TFormMain::PBWantedT1MouseMove(int x, int y)
     // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
     if (!isElement(line) || pGame->GetListRow(line) == 0)
         line = 0;
-    if (line != CursorLine && CursorLine != 0 && SlotCursor != TranspDraw::NoSlot)
-        pTranspDraw->RestoreSlot(SlotCursor);
-    if (line != CursorLine && line != 0) {
-        const QPoint at = table.cursorAt(line);
-        if (SlotCursor == TranspDraw::NoSlot)
-            SlotCursor = pTranspDraw->SaveBoxRegion(*PBWantedT1, at.x(), at.y(), IMCursor.width(), IMCursor.height());
-        else
-            pTranspDraw->SaveRegionInto(SlotCursor, &PBWantedT1->canvas(), at.x(), at.y(), IMCursor.width(),
-                IMCursor.height());
-        if (SlotCursor == TranspDraw::NoSlot) {
-            pTranspDraw->ReleaseAll();
-            CursorLine = 0;
-            return;
-        }
-        PBWantedT1->canvas().Draw(at.x(), at.y(), IMCursor);
+    if (!cursor_->moveTo(line, table)) {
+        pTranspDraw->ReleaseAll();
+        return;
     }
-    CursorLine = line;
     HoverItem = line;
     if (pGame->GetLevel() == Level::Tutorial) {
         const int path = pGame->GetListRow(line);

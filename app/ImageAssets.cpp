@@ -63,6 +63,7 @@ bool TFormMain::LoadImages()
         && FillImageList(ILseph, 10, "Sephs/", "False", 41, 41, false)
         && FillImageList(ILseph, 10, "Sephs/", "High", 41, 41, false)
         && FillImageList(ILseph, 10, "Sephs/", "Virgin", 41, 41, false);
+    cursor_->setPicture(IMCursor);
     if (loaded)
         PaintBusy = false;
     return loaded;
@@ -94,7 +95,8 @@ void TFormMain::RebuildPanelBackgrounds()
     const QImage snapshot = GetFormImage();
     TranspDraw& compositor = *pTranspDraw;
     compositor.ReleaseAll();
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotCursor = SlotTableBack = TranspDraw::NoSlot;
+    cursor_->release();
+    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotTableBack = TranspDraw::NoSlot;
     SlotPoints = compositor.CaptureBox(snapshot, *PBPoints);
     SlotResult = compositor.CaptureBox(snapshot, *PBResult);
     SlotWanted = compositor.CaptureBox(snapshot, *PBWanted);

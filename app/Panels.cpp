@@ -171,7 +171,7 @@ void TFormMain::DrawPropertyTable()
     if (isShutDown() || pGame->GetGameType() != GameType::FindProperty)
         return;
     // The cursor's saved patch shows the old table; restoring it later would bring that back.
-    releaseTableCursor();
+    cursor_->release();
     if (ShadeOn != BackdropShaded) {
         pTranspDraw->Release(SlotTableBack);
         SlotTableBack = TranspDraw::NoSlot;
@@ -215,13 +215,6 @@ void TFormMain::DrawPropertyTable()
         }
     }
     pTranspDraw->Flush();
-}
-
-void TFormMain::releaseTableCursor()
-{
-    pTranspDraw->Release(SlotCursor);
-    SlotCursor = TranspDraw::NoSlot;
-    CursorLine = 0;
 }
 
 // A fine checkerboard ANDed over the table's backdrop: white keeps a pixel, black blackens it,

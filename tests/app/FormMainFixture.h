@@ -72,7 +72,7 @@ public:
     void tick() { w.Timer1Timer(); }
     void redrawTable() { w.DrawPropertyTable(); }
     int slotTable() const { return w.SlotTable; }
-    int slotCursor() const { return w.SlotCursor; }
+    const TableCursor& cursor() const { return *w.cursor_; }
     int slotTableBack() const { return w.SlotTableBack; }
 
     QAction* action(const QString& caption)

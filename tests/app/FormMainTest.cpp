@@ -465,8 +465,8 @@ TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
         EXPECT_EQ(p.hoverItem(), c.line) << c.y;
     }
     QTest::mouseMove(p.tableBox(), QPoint(40, 15));
-    ASSERT_NE(p.slotCursor(), TranspDraw::NoSlot);
-    const TranspDraw::Slot& cursor = p.compositor().Slots[static_cast<std::size_t>(p.slotCursor())];
+    ASSERT_NE(p.cursor().slot(), TranspDraw::NoSlot);
+    const TranspDraw::Slot& cursor = p.compositor().Slots[static_cast<std::size_t>(p.cursor().slot())];
     EXPECT_EQ(cursor.X, -10);
     EXPECT_EQ(cursor.Y, 10);
     // Column 3 lists four rows: line 5 and below are no answers.
@@ -488,8 +488,8 @@ TEST(MainWindow, ARedrawnTableGetsNoPatchOfTheOldTableBack)
     w.clickFalcon();
     ASSERT_EQ(p.table().code(), 1);
     QTest::mouseMove(p.tableBox(), w.pointOfLine(1));
-    ASSERT_NE(p.slotCursor(), TranspDraw::NoSlot);
-    const TranspDraw::Slot& saved = p.compositor().Slots[static_cast<std::size_t>(p.slotCursor())];
+    ASSERT_NE(p.cursor().slot(), TranspDraw::NoSlot);
+    const TranspDraw::Slot& saved = p.compositor().Slots[static_cast<std::size_t>(p.cursor().slot())];
     const QRect cursorArea(saved.X, saved.Y, saved.Width, saved.Height);
 
     w.trigger(QStringLiteral("Schattierung der Ausgabebox"));

@@ -1,0 +1,40 @@
+#include "TableCursor.h"
+
+#include "PaintBox.h"
+#include "TranspDraw.h"
+
+TableCursor::TableCursor(TranspDraw& compositor, PaintBox& tableBox)
+    : compositor_(compositor)
+    , tableBox_(tableBox)
+    , slot_(TranspDraw::NoSlot)
+{
+}
+
+bool TableCursor::moveTo(int line, const TableLayout& table)
+{
+    if (line == line_)
+        return true;
+    if (line_ != 0 && slot_ != TranspDraw::NoSlot)
+        compositor_.RestoreSlot(slot_);
+    line_ = line;
+    if (line == 0)
+        return true;
+    const QPoint at = table.cursorAt(line);
+    if (slot_ == TranspDraw::NoSlot)
+        slot_ = compositor_.SaveBoxRegion(tableBox_, at.x(), at.y(), picture_.width(), picture_.height());
+    else
+        compositor_.SaveRegionInto(slot_, &tableBox_.canvas(), at.x(), at.y(), picture_.width(), picture_.height());
+    if (slot_ == TranspDraw::NoSlot) {
+        line_ = 0;
+        return false;
+    }
+    tableBox_.canvas().Draw(at.x(), at.y(), picture_);
+    return true;
+}
+
+void TableCursor::release()
+{
+    compositor_.Release(slot_);
+    slot_ = TranspDraw::NoSlot;
+    line_ = 0;
+}
