@@ -91,7 +91,7 @@ public:
     // Where the notice goes that the settings could not be saved (a message box by default).
     void setSaveNotice(SaveFailureNotice::Show show) { optionsSaveNotice_.setShow(std::move(show)); }
 
-    // The game clock and the intro timer, for tests that drive time directly.
+    // The game clock, for tests that drive time directly.
     QTimer* gameClock() const { return Timer1; }
     // The turning falcon, for tests that drive its ticks.
     Intro& intro() const { return *intro_; }
