@@ -1,13 +1,14 @@
 // The main window: the tree, the question, answer and points boxes, the property table, the
-// progress bars, the falcon and the menu. It owns the objects that do the work and keeps the
-// state of play that its handlers share. Its implementation is split by task:
-//   FormMain.cpp        start-up, layout, paint, resize, shutdown
+// progress bars, the falcon and the menu. It owns the objects that do the work and the parts that
+// keep their own state (Intro: the turning falcon; TableLayout: where the table's lines go;
+// TableCursor: the cursor beside a table line), and keeps the state of play that its handlers
+// share. Its own implementation is split by task:
+//   FormMain.cpp        start-up, layout, paint, resize, shutdown, what the intro asks of it
 //   PlayController.cpp  game start, next question, game clock, settings synchronisation
 //   AnswerEvaluation.cpp  clicks on the tree and on the table
 //   HoverFeedback.cpp   mouse moves over the tree and the table
 //   Panels.cpp          the boxes and the property table
 //   MenuCommands.cpp    the menu and its handlers
-//   Intro.cpp           the turning falcon (a part of its own, driven by its timer)
 //   ImageAssets.cpp     pictures, image lists, saved panel backgrounds
 #pragma once
 
@@ -17,10 +18,10 @@
 #include "LineList.h"
 #include "Pause.h"
 #include "SaveFailureNotice.h"
+#include "Settings.h"
 #include "TableCursor.h"
 #include "TableLayout.h"
 #include "TranspDraw.h"
-#include "Settings.h"
 
 #include <QMainWindow>
 
@@ -165,7 +166,6 @@ private:
     void clearTableArea() override;
     void rebuildPanelBackgrounds() override { RebuildPanelBackgrounds(); }
     void redrawQuestionBox() override;
-
 
     // Image assets
     bool LoadImages();
