@@ -40,7 +40,9 @@ void TFormMain::PBTreeMouseDwn(int x, int y)
     const std::string text = pDBase->GetCellText(CurCol, chosen);
     ShowResult("Gew\xE4hlt:", text == KabbDBase::NoValue ? "" : text, pDBase->GetCellMarkup(CurCol, chosen));
     int mark = SimpleTree::MarkedWrong;
-    if (sameAnswer(chosen)) {
+    const bool right = sameAnswer(chosen);
+    noteAnswer(GameType::FindPath, chosen, right);
+    if (right) {
         if (pGame->GetLevel() != Level::Tutorial)
             pGame->AddPoint();
         pSound->PlayHit();
@@ -73,7 +75,9 @@ void TFormMain::PBWantedT1MouseDwn()
     // A line past the listed rows (or no line under the mouse yet) is no answer.
     if (chosen == 0)
         return;
-    if (sameAnswer(chosen)) {
+    const bool right = sameAnswer(chosen);
+    noteAnswer(GameType::FindProperty, chosen, right);
+    if (right) {
         pSound->PlayHit();
         if (pGame->GetLevel() != Level::Tutorial)
             pGame->AddPoint();

@@ -64,7 +64,7 @@ TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
     : soundBackend_(soundBackend)
     , dialogs_(dialogs)
     , pause_([this](int ms) { Pause(this, ms); })
-    , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen"))
+    , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen konnten"))
 {
     setWindowTitle(QStringLiteral("Quillmere 2.00"));
     createComponents();
@@ -171,6 +171,7 @@ void TFormMain::FormCreate()
     pDBase = std::make_unique<KabbDBase>(debugLines_.get());
     pGame = std::make_unique<Game>(pDBase.get(), *pRandom);
     pOptions = std::make_unique<Options>();
+    answers_ = std::make_unique<AnswerLog>(this, "Daten/lernstand.tsv", *debugLines_);
     PaintBusy = true;
     SlotWanted = SlotResult = SlotPoints = SlotTable = SlotTableBack = TranspDraw::NoSlot;
     for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
@@ -230,6 +231,7 @@ void TFormMain::firstPaint()
     LastPathOn = settings.lastPath;
     DebugMode = settings.debug ? 1 : 0;
     ShadeOn = settings.shade;
+    ReviewOn = settings.review;
     ShowResult("", "", "");
     SyncSettings();
     ShowHeader();

@@ -1,8 +1,9 @@
 // The main window: the tree, the question, answer and points boxes, the property table, the
 // progress bars, the falcon and the menu. It owns the objects that do the work and the parts that
 // keep their own state (Intro: the turning falcon; TableLayout: where the table's lines go;
-// TableCursor: the cursor beside a table line), and keeps the state of play that its handlers
-// share. Its own implementation is split by task:
+// TableCursor: the cursor beside a table line; AnswerLog: the learning history and the game's
+// misses), and keeps the state of play that its handlers share. Its own implementation is split
+// by task:
 //   FormMain.cpp        start-up, layout, paint, resize, shutdown, what the intro asks of it
 //   PlayController.cpp  game start, next question, game clock, settings synchronisation
 //   AnswerEvaluation.cpp  clicks on the tree and on the table
@@ -10,8 +11,10 @@
 //   Panels.cpp          the boxes and the property table
 //   MenuCommands.cpp    the menu and its handlers
 //   ImageAssets.cpp     pictures, image lists, saved panel backgrounds
+//   Learning.cpp        the review after a game and the "Lernstand" window
 #pragma once
 
+#include "AnswerLog.h"
 #include "HighScoreDialog.h"
 #include "ImageList.h"
 #include "Intro.h"
@@ -40,6 +43,7 @@ class QAction;
 class QActionGroup;
 class QDialog;
 class QFrame;
+class QPixmap;
 class QListWidget;
 class QMenu;
 class QProgressBar;
@@ -96,6 +100,8 @@ public:
     QTimer* gameClock() const { return Timer1; }
     // The turning falcon, for tests that drive its ticks.
     Intro& intro() const { return *intro_; }
+    // The learning history and the misses of the last game.
+    AnswerLog& answers() const { return *answers_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -158,6 +164,14 @@ private:
     void MenueInfoClick();
     void MenueHighScoresClick();
     void ShowIntro1Click();
+    void MenueLearningStateClick();
+
+    // Learning: the review after a game, the element it lights, the cells' pictures
+    void noteAnswer(GameType type, int chosenRow, bool right);
+    void offerReview();
+    void lightReviewElement(int element);
+    void placeBesideTree(QWidget* review) const;
+    QPixmap cellPictures(const std::string& markup) const;
 
     // What the intro asks of the window
     bool drawingBlocked() const override { return isShutDown() || PaintBusy; }
@@ -224,6 +238,8 @@ private:
     QAction* MenueSound_hit = nullptr;
     QAction* MenueSound_miss = nullptr;
     QAction* Shade1 = nullptr;
+    QAction* MenueReview = nullptr;
+    QAction* MenueLearningState = nullptr;
     QAction* MenueDoku = nullptr;
     QAction* MenueInfo = nullptr;
     QAction* MenueHighScores = nullptr;
@@ -239,6 +255,7 @@ private:
     bool HighlightOn = false;
     bool LastPathOn = false;
     bool ShadeOn = false;
+    bool ReviewOn = true;
     int SlotWanted = TranspDraw::NoSlot;
     int SlotResult = TranspDraw::NoSlot;
     int SlotPoints = TranspDraw::NoSlot;
@@ -254,6 +271,7 @@ private:
     std::unique_ptr<Options> pOptions;
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<TableCursor> cursor_;
+    std::unique_ptr<AnswerLog> answers_;
 
     bool FirstPaint = true;
     bool ShutdownPending = true;
@@ -270,6 +288,12 @@ private:
     int TreeHoverNow = 0;
     int TreeHoverPrev = 0;
     int TreeLastLit = 1;
+
+    // The element the review lights, and the mark it had before
+    int ReviewLit = 0;
+    int ReviewLitState = 0;
+    // A game ended while the high scores were open from the menu: its review follows when they close.
+    bool ReviewPending = false;
 
 
     SoundBackend& soundBackend_;

@@ -85,6 +85,9 @@ void TFormMain::createMenu()
         MenueColumns[static_cast<std::size_t>(k - 1)] = item;
     }
     MenueColumns[16]->setVisible(false);
+    spiel->addSeparator();
+    MenueLearningState = spiel->addAction(QStringLiteral("Lernstand…"));
+    connect(MenueLearningState, &QAction::triggered, this, &TFormMain::MenueLearningStateClick);
 
     QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
     MenueBlockAmbig = addToggle(optionen, QStringLiteral("Blockiere Mehrdeutigkeit"));
@@ -96,6 +99,8 @@ void TFormMain::createMenu()
     MenueSound_hit = addToggle(optionen, QStringLiteral("Sound: richtige Antwort"));
     MenueSound_miss = addToggle(optionen, QStringLiteral("Sound: falsche Antwort "));
     Shade1 = addToggle(optionen, QStringLiteral("Schattierung der Ausgabebox"));
+    optionen->addSeparator();
+    MenueReview = addToggle(optionen, QStringLiteral("Rückblick nach dem Spiel"));
     // Toggles flip their setting; the mark follows through SyncSettings.
     auto toggle = [this](QAction* item, auto flip) {
         connect(item, &QAction::triggered, this, [this, flip] {
@@ -109,6 +114,7 @@ void TFormMain::createMenu()
     toggle(MenueFlashSephonMouseMove, [this] { HighlightOn = !HighlightOn; });
     toggle(MenueLastPath, [this] { LastPathOn = !LastPathOn; });
     toggle(Shade1, [this] { ShadeOn = !ShadeOn; });
+    toggle(MenueReview, [this] { ReviewOn = !ReviewOn; });
     toggle(MenueSoundOn, [this] { pSound->SystemOff = pSound->HitOff = pSound->MissOff = false; });
     toggle(MenueSoundOff, [this] { pSound->HitOff = pSound->MissOff = pSound->SystemOff = true; });
     toggle(MenueSound_system, [this] { pSound->SystemOff = !pSound->SystemOff; });
@@ -136,6 +142,7 @@ void TFormMain::createMenu()
     MenueSound_system->setChecked(true);
     MenueSound_hit->setChecked(true);
     MenueSound_miss->setChecked(true);
+    MenueReview->setChecked(true);
 }
 
 void TFormMain::MenueNewGameClick()
@@ -199,6 +206,8 @@ void TFormMain::MenueHighScoresClick()
     dialogs_.HighScore->SetCategory(pGame->GetGameType(), level, pGame->GetTimeMode());
     dialogs_.HighScore->EnterResult(0, 0);
     dialogs_.HighScore->ShowModal();
+    if (ReviewPending)
+        offerReview();
 }
 
 void TFormMain::ShowIntro1Click()

@@ -44,6 +44,8 @@ void TFormMain::FormButton1_dwn()
     pSound->PlayStart();
     pTree->ResetStates();
     pTree->DrawTree();
+    answers_->startGame();
+    ReviewPending = false;
     pGame->SetPoints(0);
     ShowResult("", "", "");
     ShowPoints(0);
@@ -117,6 +119,8 @@ void TFormMain::AdvanceQuestion(bool tableGame)
         if (tableGame)
             Timer1->stop();
         endGameWithResult(pGame->SecondsLeft);
+    } else {
+        offerReview();
     }
 }
 
@@ -124,11 +128,17 @@ void TFormMain::AdvanceQuestion(bool tableGame)
 // timed game), the result only fills it in.
 void TFormMain::endGameWithResult(int secondsLeft)
 {
-    if (!dialogs_.HighScore)
+    if (!dialogs_.HighScore) {
+        offerReview();
         return;
+    }
     dialogs_.HighScore->EnterResult(pGame->GetPoints(), secondsLeft);
-    if (!dialogs_.HighScore->IsShown())
-        dialogs_.HighScore->ShowModal();
+    if (dialogs_.HighScore->IsShown()) {
+        ReviewPending = true;
+        return;
+    }
+    dialogs_.HighScore->ShowModal();
+    offerReview();
 }
 
 void TFormMain::Timer1Timer()
@@ -199,6 +209,7 @@ void TFormMain::SyncSettings()
     setMark(MenueLastPath, LastPathOn);
     setMark(MenueFlashSephonMouseMove, HighlightOn);
     setMark(Shade1, ShadeOn);
+    setMark(MenueReview, ReviewOn);
     setMark(MenueBlockAmbig, pTree->BlockAmbiguity);
     MenueLastPath->setEnabled(HighlightOn);
     LBDebug->setVisible(DebugMode == 1);
@@ -214,6 +225,7 @@ void TFormMain::SyncSettings()
     saved.blockAmbiguity = pTree->BlockAmbiguity;
     saved.lastPath = LastPathOn;
     saved.shade = ShadeOn;
+    saved.review = ReviewOn;
     pOptions->setSettings(saved);
     std::string whyNot;
     if (pOptions->Save(&whyNot) < 0)

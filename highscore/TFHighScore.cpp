@@ -136,7 +136,7 @@ QString shownName(const std::string& name)
 TFHighScore::TFHighScore(const std::string& fileName, QWidget* parent)
     : QDialog(parent)
     , Table(std::make_unique<handleHighScore>(fileName))
-    , saveNotice_(this, QStringLiteral("Die Highscores"))
+    , saveNotice_(this, QStringLiteral("Die Highscores konnten"))
 {
     setWindowTitle(QStringLiteral("HighScores"));
     setFixedSize(ClientWidth, ClientHeight);

@@ -31,7 +31,7 @@ struct Setting {
 
 // Save's order: when a line holds several keys, the last one here decides what it receives.
 // A missing file starts with these keys, in this order.
-constexpr std::array<Setting, 11> kSettings{{
+constexpr std::array<Setting, 12> kSettings{{
     {"level", &StoredSettings::Level, nullptr, true},
     {"gametype", &StoredSettings::GameType, nullptr, true},
     {"sound", &StoredSettings::SoundBits, nullptr, true},
@@ -43,7 +43,11 @@ constexpr std::array<Setting, 11> kSettings{{
     {"LastPath", nullptr, &StoredSettings::LastPath, true},
     {"shade", nullptr, &StoredSettings::Shade, true},
     {"winstate", &StoredSettings::WinState, nullptr, true},
+    {"review", nullptr, &StoredSettings::Review, true},
 }};
+
+// Files written before the review existed have no line for it; the review is on without one.
+constexpr std::string_view kReviewKey = "review";
 
 bool isComment(const std::string& line)
 {
@@ -91,6 +95,13 @@ int Options::Load()
     return 0;
 }
 
+bool Options::holdsKey(std::string_view key) const
+{
+    return std::any_of(Lines.begin(), Lines.end(), [key](const std::string& line) {
+        return !isComment(line) && paddedKeyField(line).find(key) != std::string::npos;
+    });
+}
+
 void Options::readSettings()
 {
     for (const std::string& line : Lines) {
@@ -113,6 +124,11 @@ void Options::readSettings()
 
 int Options::Save(std::string* whyNot)
 {
+    // Turning the review off must survive the next start even in a file without its line.
+    if (!Stored.Review && !holdsKey(kReviewKey) && Lines.size() < kSettingLines) {
+        Lines.push_back(paddedKeyField(std::string(kReviewKey)));
+        LineCount = static_cast<int>(Lines.size());
+    }
     for (std::string& line : Lines) {
         if (isComment(line))
             continue;

@@ -1,10 +1,12 @@
 // The player's settings and the options file that keeps them from one run to the next.
-// The file is a template: saving rewrites the values of the key lines it holds and never adds one.
+// The file is a template: saving rewrites the values of the key lines it holds and adds none, but
+// for the review's line when the review is turned off in a file written before it existed.
 #pragma once
 
 #include "Settings.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Options {
@@ -42,6 +44,7 @@ public:
 
 private:
     void readSettings();
+    bool holdsKey(std::string_view key) const;
 
     std::string path_;
 };

@@ -4,9 +4,9 @@
 
 #include <QMessageBox>
 
-SaveFailureNotice::SaveFailureNotice(QWidget* parent, QString what)
+SaveFailureNotice::SaveFailureNotice(QWidget* parent, QString whatCould)
     : parent_(parent)
-    , what_(std::move(what))
+    , what_(std::move(whatCould))
 {
 }
 
@@ -15,7 +15,7 @@ void SaveFailureNotice::report(const std::string& error)
     if (told_)
         return;
     told_ = true;
-    const QString message = what_ + QStringLiteral(" konnten nicht gespeichert werden (") + cp1252ToUnicode(error)
+    const QString message = what_ + QStringLiteral(" nicht gespeichert werden (") + cp1252ToUnicode(error)
         + QStringLiteral(").");
     if (show_) {
         show_(message);

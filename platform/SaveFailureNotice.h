@@ -14,10 +14,10 @@ class SaveFailureNotice {
 public:
     using Show = std::function<void(const QString& message)>;
 
-    // what names the kind as a sentence's subject, such as "Die Highscores".
-    SaveFailureNotice(QWidget* parent, QString what);
+    // whatCould names the kind as a sentence's subject with its verb, such as "Die Highscores konnten".
+    SaveFailureNotice(QWidget* parent, QString whatCould);
 
-    // Shows "<what> konnten nicht gespeichert werden (<error>)." the first time only; error is
+    // Shows "<whatCould> nicht gespeichert werden (<error>)." the first time only; error is
     // Windows-1252, as the files' owners give it.
     void report(const std::string& error);
     // Where the message goes instead of a message box (tests).

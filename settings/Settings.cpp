@@ -30,6 +30,7 @@ Settings settingsFrom(const StoredSettings& stored)
         .shade = stored.Shade,
         .windowState =
             settingOr(stored.WinState, WindowState::Normal, WindowState::Maximised, defaults.windowState),
+        .review = stored.Review,
     };
 }
 
@@ -47,5 +48,6 @@ StoredSettings storedFrom(const Settings& settings)
         .LastPath = settings.lastPath,
         .Shade = settings.shade,
         .WinState = storedNumber(settings.windowState),
+        .Review = settings.review,
     };
 }

@@ -55,6 +55,8 @@ struct Settings {
     bool lastPath = false;
     bool shade = false;
     WindowState windowState = WindowState::Normal;
+    // "Rückblick nach dem Spiel": the missed questions are shown after a game.
+    bool review = true;
 
     bool operator==(const Settings&) const = default;
 };
@@ -73,6 +75,7 @@ struct StoredSettings {
     bool LastPath = false;
     bool Shade = false;
     int WinState = 0;
+    bool Review = true;
 
     bool operator==(const StoredSettings&) const = default;
 };

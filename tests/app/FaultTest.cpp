@@ -47,7 +47,7 @@ TEST(MissingFiles, ASoundOrTheOptionsMissingChangeNothingVisible)
     EXPECT_TRUE(w.probe.game().IsRunning());
     // The first settings synchronisation wrote the whole template.
     const Options saved("Daten/options.cfg");
-    EXPECT_EQ(saved.LineCount, 11);
+    EXPECT_EQ(saved.LineCount, 12);
 }
 
 // The program itself, terminated by the session: its shutdown still saves the settings.

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -124,6 +125,7 @@ public:
         // Whatever was played in the staged folder: every test starts from the defaults.
         remove("Daten/options.cfg");
         remove("Daten/hscore.hsl");
+        remove("Daten/lernstand.tsv");
     }
     ~GameFolder() { QDir::setCurrent(previous_); }
 
@@ -165,6 +167,11 @@ public:
         window.setPause([this](int ms) { pauses.push_back(ms); });
         window.setErrorReport([this](const QString& message) { errors.push_back(message); });
         window.setSaveNotice([this](const QString& message) { notices.push_back(message); });
+        window.answers().setSaveNotice([this](const QString& message) { notices.push_back(message); });
+        // The test drives the intro and the clock tick by tick: on a slow machine (a sanitizer
+        // build) a tick of their own could come while the window shows, before they are stopped.
+        window.intro().timer()->setInterval(std::chrono::hours(1));
+        probe.clock()->setInterval(std::chrono::hours(1));
         window.show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return probe.firstPaintDone(); }));
         window.intro().timer()->stop();

@@ -47,10 +47,10 @@ std::vector<std::string> linesOf(const std::string& bytes)
 
 // The key lines of the template, in their order.
 const char* const kKeys[] = {"level", "gametype", "sound", "highlight", "dblock", "startcol", "time",
-    "debug", "LastPath", "shade", "winstate"};
+    "debug", "LastPath", "shade", "winstate", "review"};
 constexpr std::size_t kKeyWidth = 20;
 
-TEST(OptionsTemplateContent, HoldsACommentThenTheElevenKeyLines)
+TEST(OptionsTemplateContent, HoldsACommentThenEveryKeyLine)
 {
     const std::string bytes = fileBytes(kDataDir + "/options.cfg");
     ASSERT_FALSE(bytes.empty());

@@ -1,5 +1,8 @@
 #include "LongPlayer.h"
 
+#include "ReviewDialog.h"
+
+#include <QTreeWidget>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -475,4 +478,16 @@ void LongPlayer::playGame(const GameSettings& s)
     check(w.highScores.results.size() == resultsBefore && w.highScores.showings == (g.tutorial ? 0 : 1),
           "a tick after the end reported to the high scores again");
     check(p.points() == pointsBefore, "a tick after the end changed the points box");
+
+    // The review lists the misses; the player closes it before the next game.
+    auto* review = w.window.findChild<ReviewDialog*>();
+    const int missed = g.asked - g.rights;
+    check((review != nullptr) == (missed > 0), std::string(review ? "a" : "no") + " review after "
+                                                    + std::to_string(missed) + " misses");
+    if (review) {
+        check(review->list()->topLevelItemCount() == missed,
+              "the review lists " + std::to_string(review->list()->topLevelItemCount()) + " of "
+                  + std::to_string(missed) + " misses");
+        review->reject();
+    }
 }

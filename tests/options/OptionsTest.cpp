@@ -76,7 +76,7 @@ TEST(OptionsTest, MissingFileStartsWithDefaultsAndTheTemplate)
     ASSERT_TRUE(std::filesystem::create_directory(dir.path("folder.cfg")));
     const Options fromFolder(dir.path("folder.cfg"));
     EXPECT_EQ(fromFolder.Stored, StoredSettings{});
-    EXPECT_EQ(fromFolder.LineCount, 11);
+    EXPECT_EQ(fromFolder.LineCount, 12);
 
     EXPECT_EQ(options.Stored, StoredSettings{});
     const std::vector<std::string> templateLines{
@@ -91,9 +91,10 @@ TEST(OptionsTest, MissingFileStartsWithDefaultsAndTheTemplate)
         "LastPath            ",
         "shade               ",
         "winstate            ",
+        "review              ",
     };
     EXPECT_EQ(options.Lines, templateLines);
-    EXPECT_EQ(options.LineCount, 11);
+    EXPECT_EQ(options.LineCount, 12);
     EXPECT_TRUE(options.ExtraLines.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(options.Load(), -1);
@@ -120,7 +121,8 @@ TEST(OptionsTest, FirstSaveWritesEveryKeyInItsSavedForm)
         "debug               0\n"
         "LastPath            0\n"
         "shade               0\n"
-        "winstate            0\n");
+        "winstate            0\n"
+        "review              1\n");
 }
 
 // What one run saves, the next start reads back, except the debug switch, which always starts off.
@@ -146,7 +148,7 @@ TEST(OptionsTest, SavedSettingsAreReadAtTheNextStart)
         expected.Debug = false;
         Options second(path);
         EXPECT_EQ(second.Stored, expected);
-        EXPECT_EQ(second.LineCount, 11);
+        EXPECT_EQ(second.LineCount, 12);
     }
 }
 
@@ -435,7 +437,7 @@ TEST(OptionsTest, BinaryGarbageAfterAKeyIsReplaced)
     std::mt19937 random(77);
     std::uniform_int_distribution<int> byte(0, 255);
     const std::vector<std::string> keys{"level", "gametype", "sound", "highlight", "dblock", "startcol",
-        "time", "debug", "LastPath", "shade", "winstate"};
+        "time", "debug", "LastPath", "shade", "winstate", "review"};
     std::string file;
     for (const std::string& key : keys) {
         std::string value = "\x01";
@@ -455,7 +457,8 @@ TEST(OptionsTest, BinaryGarbageAfterAKeyIsReplaced)
         keyLine("level", "0") + "\n" + keyLine("gametype", "0") + "\n" + keyLine("sound", "7") + "\n"
             + keyLine("highlight", "1") + "\n" + keyLine("dblock", "1") + "\n" + keyLine("startcol", "1")
             + "\n" + keyLine("time", "0") + "\n" + keyLine("debug", "0") + "\n" + keyLine("LastPath", "0")
-            + "\n" + keyLine("shade", "0") + "\n" + keyLine("winstate", "0") + "\n");
+            + "\n" + keyLine("shade", "0") + "\n" + keyLine("winstate", "0") + "\n" + keyLine("review", "1")
+            + "\n");
 }
 
 // A save into a folder that cannot hold the file reports -1 and creates nothing.
@@ -514,4 +517,29 @@ TEST(OptionsTest, DefaultPathIsBelowTheWorkingDirectory)
         EXPECT_EQ(options.Save(), 1);
     }
     EXPECT_EQ(dir.read("Daten/options.cfg"), keyLine("level", "1") + "\n");
+}
+
+// Files from before the review have no line for it: the review is on, a save leaves the file as it
+// was while it stays on, and turning it off adds its line so that the next start reads it off.
+TEST(OptionsTest, AFileWithoutTheReviewLineGetsOneOnlyWhenTheReviewIsTurnedOff)
+{
+    const std::string older = "# meine Einstellungen\n" + keyLine("level", "1") + "\n" + keyLine("shade", "1") + "\n";
+    TempDir dir;
+    Options options(dir.write("options.cfg", older));
+    EXPECT_TRUE(options.settings().review);
+
+    ASSERT_EQ(options.Save(), 1);
+    EXPECT_EQ(dir.read("options.cfg"), older);
+
+    Settings off = options.settings();
+    off.review = false;
+    options.setSettings(off);
+    ASSERT_EQ(options.Save(), 1);
+    EXPECT_EQ(dir.read("options.cfg"), older + keyLine("review", "0") + "\n");
+    EXPECT_FALSE(Options(dir.path("options.cfg")).settings().review);
+
+    off.review = true;
+    options.setSettings(off);
+    ASSERT_EQ(options.Save(), 1);
+    EXPECT_EQ(dir.read("options.cfg"), older + keyLine("review", "1") + "\n");
 }

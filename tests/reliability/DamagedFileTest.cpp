@@ -1,7 +1,7 @@
-// Files damaged before the game starts: cut short at any byte, as a program writing them in
-// place leaves them when it dies, or kept at their length with the end turned to zero bytes, as
-// a power loss can leave them. A start reads what is still whole, keeps the defaults for the
-// rest, and the next save writes a whole, valid file.
+// Files damaged before the game starts (options, high scores, learning history): cut short at
+// any byte, as a program writing them in place leaves them when it dies, or kept at their length
+// with the end turned to zero bytes, as a power loss can leave them. A start reads what is still
+// whole, keeps the defaults for the rest, and the next save writes a whole, valid file.
 #include "SavedFiles.h"
 
 #include "TempDir.h"
@@ -190,6 +190,58 @@ TEST(DamagedFile, HighScoreFileDamagedAtAnyByte)
             reader.FileName = dir.path("again.hsl");
             ASSERT_EQ(reader.Save(), 1);
             EXPECT_EQ(readBytes(reader.FileName), saved);
+        }
+    }
+}
+
+TEST(DamagedFile, LearningHistoryDamagedAtAnyByte)
+{
+    const std::vector<CellRecord> records = historyAfter(3, 12);
+    const std::string whole = historyText(records);
+    // Where each line ends, after its line feed: the version line, the header, then the records.
+    std::vector<std::size_t> lineEnds{whole.find('\n') + 1, HistoryHead.size()};
+    for (const CellRecord& record : records)
+        lineEnds.push_back(lineEnds.back() + historyLine(record).size());
+    ASSERT_EQ(lineEnds.back(), whole.size());
+
+    // Saving is slow, so it is checked at the start and a byte before, at and after every line's end.
+    std::set<std::size_t> saveAt{0};
+    for (const std::size_t end : lineEnds)
+        for (const std::size_t cut : {end - 1, end, end + 1})
+            saveAt.insert(std::min(cut, whole.size()));
+
+    const CellRecord newAnswer = cellRecord("Planet", 3, "Saturn <astro:6>", 1, 1, 1,
+        QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
+    TempDir dir;
+    const std::string path = dir.path("lernstand.tsv");
+    for (const Damage damage : {Damage::Cut, Damage::ZeroedEnd}) {
+        for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+            SCOPED_TRACE(testing::Message() << describe(damage) << cut << " of " << whole.size());
+            writeBytes(path, damaged(whole, cut, damage));
+            // The records whose lines end before the damage; what follows them, a cut line or
+            // the zero bytes, is one line that does not read.
+            std::vector<CellRecord> kept;
+            for (std::size_t r = 0; r < records.size() && lineEnds[r + 2] <= cut; ++r)
+                kept.push_back(records[r]);
+            const bool atLineEnd = cut == 0 || std::find(lineEnds.begin(), lineEnds.end(), cut) != lineEnds.end();
+            const bool damagedRest = cut < whole.size() && (damage == Damage::ZeroedEnd || !atLineEnd);
+
+            LearningHistory history(path);
+            const LearningHistory::LoadReport report = history.load();
+            ASSERT_TRUE(report.found);
+            ASSERT_FALSE(report.foreign) << "a damaged file of ours was taken for someone else's";
+            ASSERT_EQ(report.skippedLines, damagedRest ? 1 : 0);
+            ASSERT_EQ(history.records(), kept) << "a cut line or zero bytes were taken for a record";
+            if (saveAt.count(cut) == 0)
+                continue;
+
+            history.recordAnswer(newAnswer.key, true, newAnswer.lastAsked);
+            ASSERT_TRUE(history.save());
+            kept.push_back(newAnswer);
+            EXPECT_EQ(readBytes(path), historyText(kept)) << "the save did not write a whole, valid file";
+            LearningHistory reader(path);
+            EXPECT_EQ(reader.load().skippedLines, 0);
+            EXPECT_EQ(reader.records(), kept);
         }
     }
 }

@@ -1,6 +1,7 @@
-// A full disk during a save, at several sizes: from a disk that takes no byte at all to one that
-// takes all but the last byte. The save reports the failure, the old file stays as it was, the
-// game keeps what the player did, and the next save on a disk with room writes it out.
+// A full disk during a save of the options, the high scores or the learning history, at several
+// sizes: from a disk that takes no byte at all to one that takes all but the last byte. The save
+// reports the failure, the old file stays as it was, the game keeps what the player did, and the
+// next save on a disk with room writes it out.
 #include "SavedFiles.h"
 
 #include "FileSizeLimit.h"
@@ -163,4 +164,34 @@ TEST(FullDisk, OptionsSaveFitsIntoExactlyItsSize)
         EXPECT_EQ(options.Save(), 1);
     }
     EXPECT_EQ(readBytes(path), newText);
+}
+
+TEST(FullDisk, LearningHistorySaveFailsWithoutLosingAnAnswer)
+{
+    const std::string oldText = historyText(firstHistory());
+    for (const rlim_t room : {rlim_t{0}, rlim_t{40}, rlim_t{oldText.size()}}) {
+        SCOPED_TRACE(testing::Message() << "room for " << room << " bytes");
+        TempDir dir;
+        const std::string path = dir.write("lernstand.tsv", oldText);
+        LearningHistory history(path);
+        history.load();
+        ASSERT_EQ(history.records(), firstHistory());
+        const QDateTime now(QDate(2024, 6, 1), QTime(12, 0, 0));
+        history.recordAnswer({"Planet", 3, "Saturn <astro:6>"}, true, now);
+        const std::vector<CellRecord> played = history.records();
+
+        {
+            const FileSizeLimit fullDisk(room);
+            ASSERT_TRUE(fullDisk.ok());
+            std::string whyNot;
+            EXPECT_FALSE(history.save(&whyNot));
+            EXPECT_EQ(whyNot, path + ": Die Datei ist zu gro\xDF");
+        }
+        EXPECT_EQ(readBytes(path), oldText) << "the old file was damaged";
+        EXPECT_EQ(history.records(), played) << "the answer in memory was lost";
+        EXPECT_EQ(namesIn(folderOf(path)), std::vector<std::string>{"lernstand.tsv"});
+
+        ASSERT_TRUE(history.save());
+        EXPECT_EQ(readBytes(path), historyText(played));
+    }
 }

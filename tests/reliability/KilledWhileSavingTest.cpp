@@ -1,5 +1,6 @@
-// The game killed while it saves, again and again: every kill must leave the options file and
-// the high-score file exactly as one save or the other wrote them, never cut, empty or mixed.
+// The game killed while it saves, again and again: every kill must leave the options file, the
+// high-score file and the learning history exactly as one save or the other wrote them, never
+// cut, empty or mixed.
 //
 // A second process saves in a tight loop, alternating between two versions of the file, and the
 // test kills it after a random delay. The two processes share a small record of what the saving
@@ -323,5 +324,35 @@ TEST(KilledWhileSaving, HighScoreFileIsAlwaysOneWholeSave)
     KillFigures figures;
     killWhileSaving(target, 20240918u, figures);
     report("high scores", figures);
+    EXPECT_GT(figures.insideSave, 0) << "no kill landed inside a save, so the test proved nothing";
+}
+
+TEST(KilledWhileSaving, LearningHistoryIsAlwaysOneWholeSave)
+{
+    TempDir dir;
+    const std::string path = dir.path("lernstand.tsv");
+    const std::array<std::vector<CellRecord>, 2> versions{firstHistory(), secondHistory()};
+    writeBytes(path, historyText(versions[0]));
+    // The game's history after the answers of either version.
+    std::array<LearningHistory, 2> histories{LearningHistory(path), LearningHistory(path)};
+    for (std::size_t v = 0; v < 2; ++v) {
+        histories[v].parse(historyText(versions[v]));
+        ASSERT_EQ(histories[v].records(), versions[v]);
+    }
+
+    SaveTarget target{std::filesystem::path(path).parent_path().string(), "lernstand.tsv",
+        {historyText(versions[0]), historyText(versions[1])},
+        [&](int version) { return histories.at(static_cast<std::size_t>(version - 1)).save(); },
+        [&](int version) {
+            LearningHistory fresh(path);
+            const LearningHistory::LoadReport report = fresh.load();
+            EXPECT_TRUE(report.found);
+            EXPECT_EQ(report.skippedLines, 0);
+            EXPECT_EQ(fresh.records(), versions.at(static_cast<std::size_t>(version - 1)));
+        }};
+
+    KillFigures figures;
+    killWhileSaving(target, 20240919u, figures);
+    report("learning history", figures);
     EXPECT_GT(figures.insideSave, 0) << "no kill landed inside a save, so the test proved nothing";
 }

@@ -1,6 +1,7 @@
 // The game folder's "Daten" read-only, as on a write-protected installation: the game starts
-// with the files it finds, every save reports failure without touching them, the settings and
-// results of the session stay in memory, and they are saved once the folder can be written.
+// with the files it finds (options, high scores, learning history), every save reports failure
+// without touching them, the settings, results and answers of the session stay in memory, and
+// they are saved once the folder can be written.
 //
 // Permission bits stop no one running as root, so the folder is made read-only in three ways:
 // by the file system (the immutable attribute), by a read-only mount, and by touching the files
@@ -172,6 +173,84 @@ TEST_P(ReadOnlyDaten, FirstStartWithoutFilesCreatesNothing)
         expectedEntry.Name = padded(expectedEntry.Name);
         EXPECT_EQ(at(scoresReader.Entries, s), expectedEntry) << s;
     }
+}
+
+// The learning history, saved after every answer, fails each time without touching the old
+// file; the answers stay in memory and reach the file once the folder can be written.
+TEST_P(ReadOnlyDaten, LearningHistoryIsKeptUntilTheFolderCanBeWritten)
+{
+    TempDir dir;
+    const std::string daten = dir.path("Daten");
+    std::filesystem::create_directory(daten);
+    const std::string path = daten + "/lernstand.tsv";
+    const std::string old = historyText(firstHistory());
+    writeBytes(path, old);
+
+    ReadOnlyFolder readOnly(GetParam(), daten);
+    if (!readOnly.active())
+        GTEST_SKIP() << describe(GetParam()) << " is not possible here: " << readOnly.failure();
+
+    LearningHistory history(path);
+    const LearningHistory::LoadReport report = history.load();
+    EXPECT_TRUE(report.found);
+    EXPECT_EQ(report.skippedLines, 0);
+    EXPECT_EQ(history.records(), firstHistory());
+
+    const QDateTime now(QDate(2024, 6, 1), QTime(12, 0, 0));
+    const CellKey asked = firstHistory()[7].key;
+    const CellKey newCell{"Planet", 3, "Saturn <astro:6>"};
+    for (const auto& [key, right] : {std::pair{asked, false}, std::pair{newCell, true}, std::pair{asked, true}}) {
+        history.recordAnswer(key, right, now);
+        std::string whyNot;
+        EXPECT_FALSE(history.save(&whyNot));
+        EXPECT_EQ(whyNot, path + ": " + reasonFor(GetParam()));
+    }
+    const std::vector<CellRecord> played = history.records();
+    ASSERT_EQ(played.size(), firstHistory().size() + 1);
+    const CellRecord before = firstHistory()[7];
+    ASSERT_NE(history.find(asked), nullptr);
+    EXPECT_EQ(*history.find(asked),
+        cellRecord(asked.column, asked.row, asked.cell, before.asked + 2, before.right + 1, 1, now))
+        << "the session's answers were lost";
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(namesIn(daten), std::vector<std::string>{"lernstand.tsv"});
+    {
+        LearningHistory reader(path);
+        reader.load();
+        EXPECT_EQ(reader.records(), firstHistory());
+    }
+
+    ASSERT_TRUE(readOnly.release()) << "the folder could not be made writable again";
+    EXPECT_TRUE(history.save());
+    EXPECT_EQ(readBytes(path), historyText(played));
+    EXPECT_EQ(namesIn(daten), std::vector<std::string>{"lernstand.tsv"});
+    LearningHistory reader(path);
+    reader.load();
+    EXPECT_EQ(reader.records(), played);
+}
+
+// A first start without a history in a read-only folder: nothing to read, nothing created, and
+// the answers are kept all the same.
+TEST_P(ReadOnlyDaten, LearningHistoryOfAFirstStartCreatesNoFile)
+{
+    TempDir dir;
+    const std::string daten = dir.path("Daten");
+    std::filesystem::create_directory(daten);
+    ReadOnlyFolder readOnly(GetParam(), daten);
+    if (!readOnly.active())
+        GTEST_SKIP() << describe(GetParam()) << " is not possible here: " << readOnly.failure();
+
+    LearningHistory history(daten + "/lernstand.tsv");
+    EXPECT_FALSE(history.load().found);
+    const QDateTime now(QDate(2024, 6, 1), QTime(12, 0, 0));
+    history.recordAnswer({"Planet", 3, "Saturn <astro:6>"}, true, now);
+    EXPECT_FALSE(history.save());
+    EXPECT_TRUE(namesIn(daten).empty());
+
+    ASSERT_TRUE(readOnly.release());
+    EXPECT_TRUE(history.save());
+    EXPECT_EQ(readBytes(daten + "/lernstand.tsv"),
+        historyText({cellRecord("Planet", 3, "Saturn <astro:6>", 1, 1, 1, now)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, ReadOnlyDaten,

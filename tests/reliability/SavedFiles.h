@@ -1,8 +1,10 @@
-// The two files the game saves, built byte for byte from what they hold, independently of the
-// code that writes them, plus what the tests need to look at a folder after a save went wrong.
+// The files the game saves, built byte for byte from what they hold, independently of the code
+// that writes them, plus what the tests need to look at a folder after a save went wrong.
 #pragma once
 
 #include "HighScoreByNumbers.h"
+#include "HistoryRecords.h"
+#include "LearningHistory.h"
 #include "Options.h"
 #include "OptionsSettings.h"
 #include "handleHighScore.h"
@@ -324,6 +326,56 @@ inline Table firstTable()
 inline Table secondTable()
 {
     return tableOf("Bertram", 10, 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The learning history's file
+
+inline const std::string HistoryHead = "# Quillmere Lernstand, Version 1\n"
+                                       "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n";
+
+// The line of a record whose texts hold nothing that needs an escape.
+inline std::string historyLine(const CellRecord& r)
+{
+    const std::string time =
+        r.lastAsked.isValid() ? r.lastAsked.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() : "";
+    return r.key.column + "\t" + std::to_string(r.key.row) + "\t" + r.key.cell + "\t" + std::to_string(r.asked)
+        + "\t" + std::to_string(r.right) + "\t" + std::to_string(r.streak) + "\t" + time + "\n";
+}
+
+inline std::string historyText(const std::vector<CellRecord>& records)
+{
+    std::string text = HistoryHead;
+    for (const CellRecord& record : records)
+        text += historyLine(record);
+    return text;
+}
+
+// The records after `rounds` rounds over the first `cells` cells; each round asks every cell once
+// or more. Two different rounds differ in every record, and more cells make a longer file.
+inline std::vector<CellRecord> historyAfter(int rounds, int cells)
+{
+    const std::array<const char*, 4> columns{"Sephira", "Planet", "Farbe (K\u00f6nigsskala)", "Gottesname"};
+    const QDateTime start(QDate(2024, 3, 5), QTime(10, 0, 0));
+    std::vector<CellRecord> records;
+    for (int i = 0; i < cells; ++i) {
+        const int asked = rounds * (1 + i % 3);
+        const int right = asked - i % 2;
+        records.push_back(cellRecord(columns[static_cast<std::size_t>(i % 4)], i % 32 + 1,
+            "Wert " + std::to_string(i) + " <astro:" + std::to_string(i % 12) + ">", asked, right,
+            i % 5 == 0 ? 0 : right, start.addSecs(3600 * rounds + i)));
+    }
+    return records;
+}
+
+inline std::vector<CellRecord> firstHistory()
+{
+    return historyAfter(1, 300);
+}
+
+inline std::vector<CellRecord> secondHistory()
+{
+    return historyAfter(2, 320);
 }
 
 } // namespace reliability

@@ -10,5 +10,5 @@ inline void PrintTo(const StoredSettings& s, std::ostream* os)
     *os << "{GameType " << s.GameType << ", Time " << s.Time << ", Level " << s.Level << ", StartCol "
         << s.StartCol << ", Highlight " << s.Highlight << ", DBlock " << s.DBlock << ", SoundBits "
         << s.SoundBits << ", Debug " << s.Debug << ", LastPath " << s.LastPath << ", Shade " << s.Shade
-        << ", WinState " << s.WinState << "}";
+        << ", WinState " << s.WinState << ", Review " << s.Review << "}";
 }

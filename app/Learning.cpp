@@ -1,0 +1,103 @@
+// Learning from the answers: each judged answer goes into the learning history; after a game with
+// misses the review lists them and lights the right element on the tree; "Lernstand" shows the
+// tree coloured by how well each cell is known.
+#include "FormMain.h"
+
+#include "KabbDBase.h"
+#include "LearningStateDialog.h"
+#include "PaintBox.h"
+#include "PictureMarkup.h"
+#include "ReviewDialog.h"
+#include "ReviewEntries.h"
+#include "SimpleTree.h"
+
+#include <QDateTime>
+#include <QScreen>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// Room between two pictures of a cell.
+constexpr int PictureGap = 6;
+// Room between the tree and the review beside it.
+constexpr int BesideTreeGap = 12;
+
+} // namespace
+
+void TFormMain::noteAnswer(GameType type, int chosenRow, bool right)
+{
+    answers_->record(*pDBase, {type, CurCol, CurRow, chosenRow}, right, QDateTime::currentDateTime());
+}
+
+// After the game's own end (and its high-score dialog): the review of its misses, unless the player
+// turned it off or answered everything right.
+void TFormMain::offerReview()
+{
+    ReviewPending = false;
+    if (isShutDown() || !ReviewOn || answers_->misses().empty())
+        return;
+    auto* review = new ReviewDialog(
+        reviewEntries(*pDBase, answers_->misses(), [this](const std::string& markup) { return cellPictures(markup); }),
+        answers_->answered(), this);
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    placeBesideTree(review);
+    connect(review, &ReviewDialog::elementChosen, this, &TFormMain::lightReviewElement);
+    review->open();
+}
+
+// The review stands right of the tree, so that the element it lights can be seen; on a screen
+// too narrow for both it keeps to the screen.
+void TFormMain::placeBesideTree(QWidget* review) const
+{
+    const QRect tree(PBTree->mapToGlobal(QPoint(0, 0)), PBTree->size());
+    const QRect screenArea = screen()->availableGeometry();
+    QPoint at(tree.right() + BesideTreeGap, frameGeometry().top());
+    at.setX(std::max(screenArea.left(), std::min(at.x(), screenArea.right() + 1 - review->width())));
+    at.setY(std::max(screenArea.top(), std::min(at.y(), screenArea.bottom() + 1 - review->height())));
+    review->move(at);
+}
+
+// The review's element shows in the asked blue; the one lit before gets its mark back.
+void TFormMain::lightReviewElement(int element)
+{
+    if (isShutDown())
+        return;
+    if (ReviewLit != 0)
+        pTree->SetElementState(ReviewLit, ReviewLitState);
+    ReviewLit = element;
+    if (element == 0)
+        return;
+    ReviewLitState = pTree->Record(element).State;
+    pTree->SetElementState(element, SimpleTree::MarkedAsked);
+}
+
+// The cell's pictures side by side, as the panels draw them.
+QPixmap TFormMain::cellPictures(const std::string& markup) const
+{
+    const PictureMarkup request = SplitPictureMarkup(markup, KabbDBase::MaxRows);
+    const ImageList* list = imageListForTag(request.Tag);
+    std::vector<const QImage*> images;
+    for (int number : request.Numbers) {
+        if (list && number >= 0 && number < list->Count())
+            images.push_back(&list->Image(number));
+    }
+    if (images.empty())
+        return {};
+    const int step = list->Width() + PictureGap;
+    QPixmap row(step * static_cast<int>(images.size()) - PictureGap, list->Height());
+    row.fill(Qt::transparent);
+    QPainter painter(&row);
+    for (std::size_t k = 0; k < images.size(); ++k)
+        painter.drawImage(step * static_cast<int>(k), 0, *images[k]);
+    return row;
+}
+
+void TFormMain::MenueLearningStateClick()
+{
+    if (isShutDown())
+        return;
+    auto* window = new LearningStateDialog(*pDBase, answers_->history(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}

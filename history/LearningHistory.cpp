@@ -1,0 +1,508 @@
+// The learning history's update rule, its file format and the file itself.
+#include "LearningHistory.h"
+
+#include "Cp1252.h"
+#include "KabbDBase.h"
+#include "TextFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view VersionLine = "# Quillmere Lernstand, Version 1";
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+// The game asks the ten spheres and the twenty-two paths.
+constexpr int LastRow = 32;
+
+enum Column : std::size_t { Spalte, Zeile, Zelle, Gefragt, Richtig, Serie, Zuletzt, ColumnCount };
+constexpr std::array<std::string_view, ColumnCount> ColumnNames{
+    "Spalte", "Zeile", "Zelle", "Gefragt", "Richtig", "Serie", "Zuletzt"};
+
+// Column and cell may hold any character, so no separator alone keeps every pair of keys apart;
+// the column's length in front does.
+std::string indexKey(const CellKey& key)
+{
+    std::string text = std::to_string(key.column.size());
+    text += ':';
+    text += key.column;
+    text += std::to_string(key.row);
+    text += ':';
+    text += key.cell;
+    return text;
+}
+
+// The knowledge base's Windows-1252 text in UTF-8; its "no value" reads as empty.
+std::string utf8Of(const std::string& text)
+{
+    return text == KabbDBase::NoValue ? std::string() : cp1252ToUnicode(text).toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// Where the first of the characters stands, or npos; find_first_of would look each character up
+// in the set with a call of its own.
+template <char... Characters>
+std::size_t firstOf(std::string_view text)
+{
+    const auto at = std::find_if(text.begin(), text.end(), [](char c) { return ((c == Characters) || ...); });
+    return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
+}
+
+// Tab, line breaks and the backslash itself would break the line apart or make it ambiguous.
+void appendEscaped(std::string& out, std::string_view field)
+{
+    for (;;) {
+        const std::size_t special = firstOf<'\t', '\r', '\n', '\\'>(field);
+        out.append(field.substr(0, special));
+        if (special == std::string_view::npos)
+            return;
+        switch (field[special]) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            out += "\\\\";
+        }
+        field.remove_prefix(special + 1);
+    }
+}
+
+// "yyyy-MM-dd HH:mm:ss" in local time; nothing for an invalid time or one beyond the four-digit
+// years.
+void appendTime(std::string& out, const QDateTime& when)
+{
+    if (!when.isValid())
+        return;
+    // Converting costs a look at the system's time zone, which times read from the file or kept
+    // by recordAnswer, already local, can spare.
+    const QDateTime local = when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime();
+    const QDate date = local.date();
+    const QTime time = local.time();
+    if (date.year() < 1 || date.year() > 9999)
+        return;
+    std::array<char, 19> text{};
+    const auto put = [&text](std::size_t at, int value, std::size_t width) {
+        for (std::size_t i = at + width; i > at; value /= 10)
+            text[--i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    text[4] = '-';
+    put(5, date.month(), 2);
+    text[7] = '-';
+    put(8, date.day(), 2);
+    text[10] = ' ';
+    put(11, time.hour(), 2);
+    text[13] = ':';
+    put(14, time.minute(), 2);
+    text[16] = ':';
+    put(17, time.second(), 2);
+    out.append(text.data(), text.size());
+}
+
+// One record's line without its line feed, its fields in the order of ColumnNames.
+void appendRecord(std::string& out, const CellRecord& record)
+{
+    appendEscaped(out, record.key.column);
+    out += '\t';
+    out += std::to_string(record.key.row);
+    out += '\t';
+    appendEscaped(out, record.key.cell);
+    for (const int count : {record.asked, record.right, record.streak}) {
+        out += '\t';
+        out += std::to_string(count);
+    }
+    out += '\t';
+    appendTime(out, record.lastAsked);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void splitFields(std::string_view line, std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos)
+            return;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+// A spreadsheet writes an empty row as an empty line or as nothing but tabs.
+bool isBlank(std::string_view line)
+{
+    return line.find_first_not_of('\t') == std::string_view::npos;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte tells how many continuation bytes follow and the least code point that
+        // needs that many.
+        std::size_t extra = 0;
+        char32_t lowest = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            lowest = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            lowest = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            lowest = 0x10000;
+        } else {
+            return false;
+        }
+        char32_t codePoint = lead & (0x3Fu >> extra);
+        if (text.size() - i <= extra)
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+        // Overlong forms, UTF-16 surrogates and code points past Unicode are not UTF-8.
+        if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// The field's text, or nothing when it is not what the writer writes: invalid UTF-8, a bare
+// carriage return or a backslash that starts no escape.
+std::optional<std::string> unescaped(std::string_view field)
+{
+    if (!isValidUtf8(field))
+        return std::nullopt;
+    std::string text;
+    for (;;) {
+        const std::size_t special = firstOf<'\\', '\r'>(field);
+        text.append(field.substr(0, special));
+        if (special == std::string_view::npos)
+            return text;
+        if (field[special] == '\r' || special + 1 == field.size())
+            return std::nullopt;
+        switch (field[special + 1]) {
+        case 't':
+            text += '\t';
+            break;
+        case 'r':
+            text += '\r';
+            break;
+        case 'n':
+            text += '\n';
+            break;
+        case '\\':
+            text += '\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+        field.remove_prefix(special + 2);
+    }
+}
+
+// Digits only: no sign, no blanks, nothing past what an int holds.
+std::optional<int> numberOf(std::string_view field)
+{
+    if (field.empty() || field.front() == '-')
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
+    return value;
+}
+
+// Empty text is the invalid time; other text must be "yyyy-MM-dd HH:mm:ss" with a real date and
+// time of day.
+std::optional<QDateTime> timeOf(std::string_view text)
+{
+    if (text.empty())
+        return QDateTime();
+    constexpr std::string_view Pattern = "0000-00-00 00:00:00";
+    if (text.size() != Pattern.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (Pattern[i] == '0' ? !digit : text[i] != Pattern[i])
+            return std::nullopt;
+    }
+    const auto number = [text](std::size_t at, std::size_t width) {
+        int value = 0;
+        for (std::size_t i = at; i < at + width; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+// Where the file's header puts each of our columns; the file may order them as it likes and
+// hold others besides.
+struct HeaderLayout {
+    std::array<std::optional<std::size_t>, ColumnCount> position;
+    std::size_t fields = 0;
+};
+
+// Nothing when the line is not a header of ours: Spalte, Zeile and Zelle are needed, and no name
+// of ours may stand twice.
+std::optional<HeaderLayout> headerOf(std::string_view line)
+{
+    std::vector<std::string_view> names;
+    splitFields(line, names);
+    HeaderLayout header;
+    header.fields = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto known = std::find(ColumnNames.begin(), ColumnNames.end(), names[i]);
+        if (known == ColumnNames.end())
+            continue;
+        std::optional<std::size_t>& position = header.position[static_cast<std::size_t>(known - ColumnNames.begin())];
+        if (position)
+            return std::nullopt;
+        position = i;
+    }
+    if (!header.position[Spalte] || !header.position[Zeile] || !header.position[Zelle])
+        return std::nullopt;
+    return header;
+}
+
+// The record of one line, or nothing when the line does not read as one.
+std::optional<CellRecord> recordOf(
+    std::string_view line, const HeaderLayout& header, std::vector<std::string_view>& fields)
+{
+    splitFields(line, fields);
+    if (fields.size() != header.fields)
+        return std::nullopt;
+    const auto field = [&](Column c) { return fields[*header.position[c]]; };
+
+    CellRecord record;
+    std::optional<std::string> column = unescaped(field(Spalte));
+    const std::optional<int> row = numberOf(field(Zeile));
+    std::optional<std::string> cell = unescaped(field(Zelle));
+    if (!column || !row || *row < 1 || *row > LastRow || !cell)
+        return std::nullopt;
+    record.key = {std::move(*column), *row, std::move(*cell)};
+
+    for (const auto& [c, count] : {std::pair{Gefragt, &record.asked}, std::pair{Richtig, &record.right},
+             std::pair{Serie, &record.streak}}) {
+        if (!header.position[c])
+            continue;
+        const std::optional<int> value = numberOf(field(c));
+        if (!value)
+            return std::nullopt;
+        *count = *value;
+    }
+    if (record.right > record.asked || record.streak > record.right)
+        return std::nullopt;
+
+    if (header.position[Zuletzt]) {
+        std::optional<QDateTime> when = timeOf(field(Zuletzt));
+        if (!when)
+            return std::nullopt;
+        record.lastAsked = std::move(*when);
+    }
+    return record;
+}
+
+// The time as the file holds it: local time, to the second.
+QDateTime toTheSecond(const QDateTime& when)
+{
+    if (!when.isValid())
+        return {};
+    const QDateTime local = when.toLocalTime();
+    const QTime time = local.time();
+    return QDateTime(local.date(), QTime(time.hour(), time.minute(), time.second()));
+}
+
+// A file may hold the largest count an int can; counting stops there, which keeps streak <= right
+// <= asked.
+void countUp(int& count)
+{
+    if (count < std::numeric_limits<int>::max())
+        ++count;
+}
+
+} // namespace
+
+CellKey cellKeyOf(const KabbDBase& base, int column, int row)
+{
+    // The whole cell as written, markup and all; only the blank that ends it in the file goes.
+    std::string cell = base.GetCell(column, row);
+    if (cell != KabbDBase::NoValue && cell.ends_with(' '))
+        cell.pop_back();
+    return {utf8Of(base.GetColumnTitle(column)), row, utf8Of(cell)};
+}
+
+Mastery masteryOf(const CellRecord* record)
+{
+    if (!record || record->asked == 0)
+        return Mastery::NeverAsked;
+    if (record->streak == 0)
+        return Mastery::Weak;
+    return record->streak < KnownStreak ? Mastery::Learning : Mastery::Known;
+}
+
+LearningHistory::LearningHistory(std::string path)
+    : path_(std::move(path))
+{
+}
+
+LearningHistory::LoadReport LearningHistory::load()
+{
+    records_.clear();
+    index_.clear();
+    // QFile refuses to open a folder, where a plain stream would read it as an empty file.
+    QFile file(QFile::decodeName(path_.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::string data;
+    std::array<char, 64 * 1024> buffer;
+    while (data.size() < MaxFileBytes) {
+        const std::size_t wanted = std::min(buffer.size(), MaxFileBytes - data.size());
+        const qint64 got = file.read(buffer.data(), static_cast<qint64>(wanted));
+        if (got < 0)
+            return {};
+        if (got == 0)
+            break;
+        data.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    return parse(data);
+}
+
+LearningHistory::LoadReport LearningHistory::parse(std::string_view data)
+{
+    records_.clear();
+    index_.clear();
+    LoadReport report;
+    report.found = true;
+    if (data.starts_with(Utf8Bom))
+        data.remove_prefix(Utf8Bom.size());
+
+    std::optional<HeaderLayout> header;
+    std::vector<std::string_view> fields;
+    std::string written;
+    std::size_t keptBytes = 0;
+    // True when the line was taken as a new record.
+    const auto take = [&](std::string_view line) {
+        if (line.size() > MaxLineBytes)
+            return false;
+        std::optional<CellRecord> record = recordOf(line, *header, fields);
+        if (!record)
+            return false;
+        written.clear();
+        appendRecord(written, *record);
+        if (written.size() > MaxLineBytes || records_.size() == MaxRecords
+            || keptBytes + written.size() + 1 > MaxKeptBytes)
+            return false;
+        // The first line of a cell wins.
+        if (!index_.try_emplace(indexKey(record->key), records_.size()).second)
+            return false;
+        keptBytes += written.size() + 1;
+        records_.push_back(std::move(*record));
+        return true;
+    };
+
+    while (!data.empty()) {
+        const std::size_t end = data.find('\n');
+        // Characters after the last line feed are a line cut short, by a crash or a copy.
+        const bool cut = end == std::string_view::npos;
+        std::string_view line = data.substr(0, end);
+        data.remove_prefix(cut ? data.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (isBlank(line))
+            continue;
+        if (cut) {
+            ++report.skippedLines;
+        } else if (header) {
+            if (!take(line))
+                ++report.skippedLines;
+        } else if (!line.starts_with('#')) {
+            // The version line and any other comment may stand before the header.
+            header = headerOf(line);
+            if (!header) {
+                report.foreign = true;
+                return report;
+            }
+        }
+    }
+    return report;
+}
+
+void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTime& when)
+{
+    const auto [at, added] = index_.try_emplace(indexKey(key), records_.size());
+    if (added) {
+        CellRecord record;
+        record.key = key;
+        records_.push_back(std::move(record));
+    }
+    CellRecord& record = records_[at->second];
+    countUp(record.asked);
+    if (right) {
+        countUp(record.right);
+        countUp(record.streak);
+    } else {
+        record.streak = 0;
+    }
+    record.lastAsked = toTheSecond(when);
+}
+
+const CellRecord* LearningHistory::find(const CellKey& key) const
+{
+    const auto at = index_.find(indexKey(key));
+    return at == index_.end() ? nullptr : &records_[at->second];
+}
+
+std::string LearningHistory::serialized() const
+{
+    std::string text(VersionLine);
+    text += '\n';
+    for (std::size_t c = 0; c < ColumnCount; ++c) {
+        text += ColumnNames[c];
+        text += c + 1 < ColumnCount ? '\t' : '\n';
+    }
+    for (const CellRecord& record : records_) {
+        appendRecord(text, record);
+        text += '\n';
+    }
+    return text;
+}
+
+bool LearningHistory::save(std::string* whyNot) const
+{
+    std::string reason;
+    if (writeFileAtomically(path_, serialized(), &reason))
+        return true;
+    if (whyNot)
+        *whyNot = path_ + ": " + reason;
+    return false;
+}

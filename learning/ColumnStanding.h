@@ -1,0 +1,40 @@
+// What the "Lernstand" window shows, read from the knowledge base and the learning history without
+// any widget: the standing of one cell, and per column how many of its cells are known.
+#pragma once
+
+#include "LearningHistory.h"
+
+#include <QString>
+
+#include <vector>
+
+class KabbDBase;
+
+// The rows the game asks: one per element of the tree.
+constexpr int StandingRows = 32;
+
+struct CellStanding {
+    // False when the column has no value in this row.
+    bool filled = false;
+    Mastery mastery = Mastery::NeverAsked;
+    // The cell's text, trimmed; empty for an empty cell and for a cell that is only a picture.
+    QString text;
+    int asked = 0;
+    int right = 0;
+};
+
+// The cell of column 1.. and row 1..32; outside the table it is empty.
+CellStanding cellStanding(const KabbDBase& base, const LearningHistory& history, int column, int row);
+
+struct ColumnTally {
+    int column = 0;
+    QString title;
+    int filled = 0;
+    int known = 0;
+};
+
+// One tally per column of the base, in column order.
+std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHistory& history);
+
+// The column's title as the window shows it.
+QString columnTitle(const KabbDBase& base, int column);

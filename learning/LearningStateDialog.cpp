@@ -1,0 +1,112 @@
+#include "LearningStateDialog.h"
+
+#include "ColumnStanding.h"
+#include "KabbDBase.h"
+#include "MasteryLegend.h"
+#include "MasteryTreeView.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+QString tallyText(const ColumnTally& tally)
+{
+    return QStringLiteral("%1: %2 von %3 gewusst").arg(tally.title).arg(tally.known).arg(tally.filled);
+}
+
+} // namespace
+
+LearningStateDialog::LearningStateDialog(const KabbDBase& base, const LearningHistory& history, QWidget* parent)
+    : QDialog(parent), base_(base), history_(history)
+{
+    setWindowTitle(QStringLiteral("Lernstand"));
+
+    columnChooser_ = new QComboBox(this);
+    for (int column = 1; column <= base_.ColumnCount; ++column)
+        columnChooser_->addItem(columnTitle(base_, column));
+    auto* chooserLabel = new QLabel(QStringLiteral("&Spalte:"), this);
+    chooserLabel->setBuddy(columnChooser_);
+
+    treeView_ = new MasteryTreeView(this);
+
+    columnList_ = new QListWidget(this);
+    for (int column = 1; column <= base_.ColumnCount; ++column)
+        columnList_->addItem(QString());
+
+    closeButton_ = new QPushButton(QStringLiteral("Schließen"), this);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* chooserRow = new QHBoxLayout;
+    chooserRow->addWidget(chooserLabel);
+    chooserRow->addWidget(columnChooser_, 1);
+    auto* treeSide = new QVBoxLayout;
+    treeSide->addLayout(chooserRow);
+    treeSide->addWidget(treeView_, 1);
+
+    auto* legendBox = new QGroupBox(QStringLiteral("Farben"), this);
+    auto* legendLayout = new QVBoxLayout(legendBox);
+    legendLayout->addWidget(new MasteryLegend(legendBox));
+
+    auto* listBox = new QGroupBox(QStringLiteral("Alle Spalten"), this);
+    auto* listLayout = new QVBoxLayout(listBox);
+    listLayout->addWidget(columnList_);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(closeButton_);
+    auto* listSide = new QVBoxLayout;
+    listSide->addWidget(legendBox);
+    listSide->addWidget(listBox, 1);
+    listSide->addLayout(buttonRow);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(treeSide, 1);
+    layout->addLayout(listSide);
+
+    connect(columnChooser_, &QComboBox::currentIndexChanged, this, [this](int index) { setColumn(index + 1); });
+    connect(columnList_, &QListWidget::currentRowChanged, this, [this](int row) { setColumn(row + 1); });
+
+    refresh();
+    setColumn(1);
+    resize(760, 620);
+}
+
+void LearningStateDialog::setColumn(int column)
+{
+    if (column < 1 || column > base_.ColumnCount)
+        return;
+    column_ = column;
+    {
+        const QSignalBlocker chooserBlocker(columnChooser_);
+        const QSignalBlocker listBlocker(columnList_);
+        columnChooser_->setCurrentIndex(column - 1);
+        columnList_->setCurrentRow(column - 1);
+    }
+    showColumn();
+}
+
+void LearningStateDialog::refresh()
+{
+    const std::vector<ColumnTally> tallies = columnTallies(base_, history_);
+    for (const ColumnTally& tally : tallies)
+        columnList_->item(tally.column - 1)->setText(tallyText(tally));
+    // Wide enough for every line without a horizontal scroll bar.
+    columnList_->setMinimumWidth(columnList_->sizeHintForColumn(0) + 2 * columnList_->frameWidth()
+                                 + columnList_->verticalScrollBar()->sizeHint().width());
+    showColumn();
+}
+
+void LearningStateDialog::showColumn()
+{
+    std::array<CellStanding, SimpleTree::ElementCount> standings;
+    for (int row = 1; row <= SimpleTree::ElementCount; ++row)
+        standings[static_cast<std::size_t>(row - 1)] = cellStanding(base_, history_, column_, row);
+    treeView_->setStandings(standings);
+}

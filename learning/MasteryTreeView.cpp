@@ -1,0 +1,278 @@
+#include "MasteryTreeView.h"
+
+#include "Canvas.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SphereCount = SimpleTree::SphereCount;
+constexpr int ElementCount = SimpleTree::ElementCount;
+
+// Room around the tree, in tree units, so the outermost spheres do not touch the edge.
+constexpr double Margin = 14.0;
+// Pens of the sphere rims and of the outlines of empty cells, in tree units.
+constexpr double RimWidth = 1.5;
+constexpr double OutlineWidth = 1.3;
+// The sphere numbers in the size of the game's sphere pictures.
+constexpr int NumberPixelSize = 15;
+// How far beside a path the mouse still finds it, in widget pixels.
+constexpr double HoverSlack = 2.0;
+
+bool isElement(int element)
+{
+    return element >= 1 && element <= ElementCount;
+}
+
+// The tree's extent: the spheres' discs, with the margin.
+QRectF treeBounds()
+{
+    static const QRectF bounds = [] {
+        const SimpleTree tree(nullptr, nullptr, 0, 0);
+        QRectF discs;
+        for (int sphere = 1; sphere <= SphereCount; ++sphere) {
+            const SimpleTree::ElementRecord& r = tree.Record(sphere);
+            const QPointF centre((r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0);
+            const QPointF half(MasteryTreeView::SphereRadius, MasteryTreeView::SphereRadius);
+            discs |= QRectF(centre - half, centre + half);
+        }
+        return discs.adjusted(-Margin, -Margin, Margin, Margin);
+    }();
+    return bounds;
+}
+
+double distanceToSegment(QPointF p, QLineF segment)
+{
+    const QPointF d = segment.p2() - segment.p1();
+    const double lengthSquared = QPointF::dotProduct(d, d);
+    const double t = lengthSquared > 0 ? std::clamp(QPointF::dotProduct(p - segment.p1(), d) / lengthSquared, 0.0, 1.0) : 0.0;
+    return QLineF(p, segment.p1() + t * d).length();
+}
+
+// Dark numbers on the light colours, white ones on the dark.
+QColor numberColour(const QColor& fill)
+{
+    return qGray(fill.rgb()) > 140 ? QColor(24, 26, 40) : QColor(255, 255, 255);
+}
+
+QFont numberFont()
+{
+    QFont font(resolveFontFamily(QStringLiteral("Arial")));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(NumberPixelSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+MasteryTreeView::MasteryTreeView(QWidget* parent) : QWidget(parent), tree_(nullptr, nullptr, 0, 0)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void MasteryTreeView::setStandings(const std::array<CellStanding, SimpleTree::ElementCount>& standings)
+{
+    standings_ = standings;
+    update();
+}
+
+const CellStanding& MasteryTreeView::standing(int element) const
+{
+    static const CellStanding none;
+    return isElement(element) ? standings_[static_cast<std::size_t>(element - 1)] : none;
+}
+
+QColor MasteryTreeView::elementColour(int element) const
+{
+    const CellStanding& s = standing(element);
+    return s.filled ? colourOf(s.mastery) : emptyColour();
+}
+
+QColor MasteryTreeView::colourOf(Mastery mastery)
+{
+    switch (mastery) {
+    case Mastery::NeverAsked: return {150, 156, 172};
+    case Mastery::Weak: return {224, 68, 58};
+    case Mastery::Learning: return {242, 172, 38};
+    case Mastery::Known: return {68, 188, 98};
+    }
+    return {};
+}
+
+QString MasteryTreeView::nameOf(Mastery mastery)
+{
+    switch (mastery) {
+    case Mastery::NeverAsked: return QStringLiteral("nie gefragt");
+    case Mastery::Weak: return QStringLiteral("schwach");
+    case Mastery::Learning: return QStringLiteral("im Lernen");
+    case Mastery::Known: return QStringLiteral("gewusst");
+    }
+    return {};
+}
+
+QColor MasteryTreeView::emptyColour()
+{
+    return {104, 112, 140};
+}
+
+QString MasteryTreeView::emptyName()
+{
+    return QStringLiteral("keine Angabe");
+}
+
+QColor MasteryTreeView::backgroundColour()
+{
+    return {22, 24, 42};
+}
+
+void MasteryTreeView::paintDisc(QPainter& painter, QPointF centre, double radius, const QColor& fill, bool filled)
+{
+    if (filled) {
+        painter.setPen(QPen(fill.lighter(135), RimWidth));
+        painter.setBrush(fill);
+    } else {
+        // Filled with the background all the same, so no path shows through.
+        painter.setPen(QPen(emptyColour(), OutlineWidth));
+        painter.setBrush(backgroundColour());
+    }
+    const double r = radius - (filled ? RimWidth : OutlineWidth) / 2;
+    painter.drawEllipse(centre, r, r);
+}
+
+QTransform MasteryTreeView::treeTransform(QSizeF area)
+{
+    const QRectF bounds = treeBounds();
+    const double scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
+    QTransform transform;
+    transform.translate(area.width() / 2, area.height() / 2);
+    transform.scale(scale, scale);
+    transform.translate(-bounds.center().x(), -bounds.center().y());
+    return transform;
+}
+
+QPointF MasteryTreeView::sphereCentre(int sphere) const
+{
+    const SimpleTree::ElementRecord& r = tree_.Record(sphere);
+    return {(r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0};
+}
+
+int MasteryTreeView::elementAt(QPointF position) const
+{
+    bool invertible = false;
+    const QTransform transform = treeTransform(size());
+    const QPointF p = transform.inverted(&invertible).map(position);
+    if (!invertible)
+        return 0;
+    for (int sphere = 1; sphere <= SphereCount; ++sphere) {
+        if (QLineF(p, sphereCentre(sphere)).length() <= SphereRadius)
+            return sphere;
+    }
+    // The later paths lie on top where two cross.
+    const double reach = PathWidth / 2 + HoverSlack / transform.m11();
+    for (int path = ElementCount; path > SphereCount; --path) {
+        const SimpleTree::ElementRecord& r = tree_.Record(path);
+        if (distanceToSegment(p, QLineF(sphereCentre(r.From), sphereCentre(r.To))) <= reach)
+            return path;
+    }
+    return 0;
+}
+
+QString MasteryTreeView::toolTipOf(int element) const
+{
+    if (!isElement(element))
+        return {};
+    const QString name = element <= SphereCount ? QStringLiteral("Sephirah %1").arg(element)
+                                                : QStringLiteral("Pfad %1").arg(element);
+    const CellStanding& s = standing(element);
+    if (!s.filled)
+        return name + QLatin1Char('\n') + emptyName();
+    const QString text = s.text.isEmpty() ? QStringLiteral("(Bild)") : s.text;
+    const QString figures = s.mastery == Mastery::NeverAsked
+        ? nameOf(s.mastery)
+        : QStringLiteral("Gefragt %1, richtig %2 (%3)").arg(s.asked).arg(s.right).arg(nameOf(s.mastery));
+    return name + QLatin1Char('\n') + text + QLatin1Char('\n') + figures;
+}
+
+QSize MasteryTreeView::sizeHint() const
+{
+    return (treeBounds().size() * 1.1).toSize();
+}
+
+QSize MasteryTreeView::minimumSizeHint() const
+{
+    return (treeBounds().size() * 0.5).toSize();
+}
+
+void MasteryTreeView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), backgroundColour());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(treeTransform(size()));
+    // Empty paths first: an outline never crosses a path that has a value.
+    for (const bool filled : {false, true}) {
+        for (int path = SphereCount + 1; path <= ElementCount; ++path) {
+            if (standing(path).filled == filled)
+                paintPath(painter, path);
+        }
+    }
+    painter.setFont(numberFont());
+    for (int sphere = 1; sphere <= SphereCount; ++sphere)
+        paintSphere(painter, sphere);
+}
+
+// From centre to centre: the spheres drawn afterwards cover the ends.
+void MasteryTreeView::paintPath(QPainter& painter, int element) const
+{
+    const SimpleTree::ElementRecord& r = tree_.Record(element);
+    const QLineF line(sphereCentre(r.From), sphereCentre(r.To));
+    if (standing(element).filled) {
+        painter.setPen(QPen(elementColour(element), PathWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line);
+        return;
+    }
+    QPainterPath centreLine(line.p1());
+    centreLine.lineTo(line.p2());
+    QPainterPathStroker stroker;
+    stroker.setWidth(PathWidth);
+    stroker.setCapStyle(Qt::FlatCap);
+    // Filled with the background: where two empty paths cross, the later one lies on top.
+    painter.setPen(QPen(emptyColour(), OutlineWidth));
+    painter.setBrush(backgroundColour());
+    painter.drawPath(stroker.createStroke(centreLine));
+}
+
+void MasteryTreeView::paintSphere(QPainter& painter, int element) const
+{
+    const QPointF centre = sphereCentre(element);
+    const bool filled = standing(element).filled;
+    const QColor fill = elementColour(element);
+    paintDisc(painter, centre, SphereRadius, fill, filled);
+    painter.setPen(filled ? numberColour(fill) : emptyColour());
+    const QPointF half(SphereRadius, SphereRadius);
+    painter.drawText(QRectF(centre - half, centre + half), Qt::AlignCenter, QString::number(element));
+}
+
+bool MasteryTreeView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int element = elementAt(help->pos());
+    if (element == 0) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), toolTipOf(element), this);
+    }
+    return true;
+}

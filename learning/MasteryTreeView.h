@@ -1,0 +1,67 @@
+// The Tree of Life in the colours of the learning history: every sphere and path shows how well
+// its cell of one column is known. Drawn with antialiasing in the game's layout, scaled to the
+// widget; hovering an element tells its cell and figures.
+#pragma once
+
+#include "ColumnStanding.h"
+#include "SimpleTree.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <QTransform>
+#include <QWidget>
+
+#include <array>
+
+class QPainter;
+
+class MasteryTreeView : public QWidget {
+    Q_OBJECT
+
+public:
+    // In tree units, where a sphere is 41 wide as in the game.
+    static constexpr double SphereRadius = 20.5;
+    static constexpr double PathWidth = 7.0;
+
+    explicit MasteryTreeView(QWidget* parent = nullptr);
+
+    // The standings of the cells of rows 1..32, index 0 for element 1.
+    void setStandings(const std::array<CellStanding, SimpleTree::ElementCount>& standings);
+    // Element 1..32's standing; an empty one for any other number.
+    const CellStanding& standing(int element) const;
+    // The colour the element is drawn in: its mastery's, or the faint outline of an empty cell.
+    QColor elementColour(int element) const;
+
+    static QColor colourOf(Mastery mastery);
+    static QString nameOf(Mastery mastery);
+    static QColor emptyColour();
+    static QString emptyName();
+    static QColor backgroundColour();
+    // A sphere's disc: filled in its colour, or outlined for an empty cell.
+    static void paintDisc(QPainter& painter, QPointF centre, double radius, const QColor& fill, bool filled);
+
+    // Maps tree coordinates (the game's, with sphere 1's centre at 0,0) into an area of the given
+    // size: the whole tree, centred, as large as fits with its proportions kept.
+    static QTransform treeTransform(QSizeF area);
+    // The element under a point of the widget; 0 for none.
+    int elementAt(QPointF position) const;
+    // What hovering the element tells.
+    QString toolTipOf(int element) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void paintPath(QPainter& painter, int element) const;
+    void paintSphere(QPainter& painter, int element) const;
+    QPointF sphereCentre(int sphere) const;
+
+    // Only the geometry is used: no canvas, no pictures.
+    SimpleTree tree_;
+    std::array<CellStanding, SimpleTree::ElementCount> standings_{};
+};

@@ -1,0 +1,100 @@
+#include "ReviewDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum Column { ColumnTitle, Asked, Chosen, Right, ColumnCount };
+
+// The game's night-blue and its yellow writing, so that the pictures look as on the panels.
+QString listStyle()
+{
+    return QStringLiteral(
+        "QTreeWidget { background: #15163a; color: #f3f0d8; alternate-background-color: #1d1f4a; outline: 0; }"
+        "QTreeWidget::item { padding: 4px 6px; }"
+        "QTreeWidget::item:selected { background: #2c3f9a; color: #ffffff; }"
+        "QHeaderView::section { background: #23255a; color: #f3e9a8; padding: 3px 6px; border: none;"
+        " border-right: 1px solid #15163a; }");
+}
+
+void setCell(QTreeWidgetItem* item, int column, const ReviewCell& cell)
+{
+    item->setText(column, cell.text);
+    if (!cell.pictures.isNull())
+        item->setData(column, Qt::DecorationRole, cell.pictures);
+}
+
+QSize largestPictures(const std::vector<ReviewEntry>& entries)
+{
+    QSize size(16, 16);
+    for (const ReviewEntry& entry : entries) {
+        for (const ReviewCell* cell : {&entry.asked, &entry.chosen, &entry.right})
+            size = size.expandedTo(cell->pictures.deviceIndependentSize().toSize());
+    }
+    return size;
+}
+
+} // namespace
+
+ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int questions, QWidget* parent)
+    : QDialog(parent)
+    , list_(new QTreeWidget(this))
+{
+    setWindowTitle(QStringLiteral("Rückblick"));
+    resize(600, 440);
+
+    const QString missed = entries.size() == 1
+        ? QStringLiteral("Eine von %1 Fragen ging daneben.").arg(questions)
+        : QStringLiteral("%1 von %2 Fragen gingen daneben.").arg(entries.size()).arg(questions);
+    auto* heading = new QLabel(missed + QStringLiteral(" Eine Zeile wählen: der Baum zeigt die richtige Stelle in Blau."),
+        this);
+    heading->setWordWrap(true);
+
+    list_->setColumnCount(ColumnCount);
+    list_->setHeaderLabels({QStringLiteral("Spalte"), QStringLiteral("Gefragt"), QStringLiteral("Gewählt"),
+        QStringLiteral("Richtig")});
+    list_->setRootIsDecorated(false);
+    list_->setAlternatingRowColors(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setStyleSheet(listStyle());
+    list_->setIconSize(largestPictures(entries));
+    for (const ReviewEntry& entry : entries) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(ColumnTitle, entry.column);
+        setCell(item, Asked, entry.asked);
+        setCell(item, Chosen, entry.chosen);
+        setCell(item, Right, entry.right);
+        elements_.push_back(entry.rightElement);
+    }
+    list_->header()->setStretchLastSection(true);
+    for (int column = 0; column < ColumnCount - 1; ++column)
+        list_->resizeColumnToContents(column);
+
+    // The selection, not the current line: the list makes its first line current when it takes
+    // the focus, and that is no choice of the player's.
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
+        const int line = chosen.isEmpty() ? -1 : list_->indexOfTopLevelItem(chosen.front());
+        Q_EMIT elementChosen(line >= 0 ? elements_[static_cast<std::size_t>(line)] : 0);
+    });
+    // The light goes out however the window closes.
+    connect(this, &QDialog::finished, this, [this] { Q_EMIT elementChosen(0); });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(list_, 1);
+    layout->addWidget(buttons);
+}
+

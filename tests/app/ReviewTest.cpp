@@ -1,0 +1,319 @@
+// Learning from the answers through the real window: the history file every judged answer
+// updates, the review of a game's misses, and the option that turns the review off.
+#include "FormMainFixture.h"
+#include "ReviewDialog.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const QColor blue(0, 0, 255);
+
+// Column 1 names the paths 11..16 (Aleph..He, as the game's own table does), column 2 gives them
+// colours, column 3 pictures.
+std::string reviewKnowledgeBase()
+{
+    KbFileBuilder file(3, 16);
+    file.name(1, "Name").name(2, "Farbe").name(3, "Zeichen<1>");
+    const char* names[] = {"Aleph", "Beth", "Gimel", "Daleth", "He", "Waw"};
+    const char* colours[] = {"Gelb", "Blau", "Rot", "Gr\xFCn", "Violett", "Orange"};
+    for (int i = 0; i < 6; ++i) {
+        file.cell(1, 11 + i, names[i]);
+        file.cell(2, 11 + i, colours[i]);
+        file.cell(3, 11 + i, "Z" + std::to_string(i + 1) + "<astro:" + std::to_string(i + 1) + ">");
+    }
+    return file.text();
+}
+
+struct Session {
+    GameFolder folder;
+    std::unique_ptr<Window> w;
+
+    explicit Session(const std::string& options = {})
+    {
+        folder.write("Daten/Kabb.odb", reviewKnowledgeBase());
+        if (!options.empty())
+            folder.write("Daten/options.cfg", options);
+        w = std::make_unique<Window>();
+    }
+    FormMainProbe& probe() { return w->probe; }
+    ReviewDialog* review() { return w->window.findChild<ReviewDialog*>(); }
+};
+
+// Another row of the current column with a different cell, cycling so that the choices vary.
+int wrongRowFor(FormMainProbe& p)
+{
+    for (int offset = 1; offset < 6; ++offset) {
+        const int row = 11 + (p.curRow() - 11 + offset) % 6;
+        if (p.db().GetCell(p.curCol(), row) != p.db().GetCell(p.curCol(), p.curRow()))
+            return row;
+    }
+    return 0;
+}
+
+struct Miss {
+    int asked;
+    int chosen;
+};
+
+// Plays the running game to its end, missing every other question; the misses in the order asked.
+std::vector<Miss> playMissingEveryOther(Session& s, bool tableGame)
+{
+    std::vector<Miss> misses;
+    FormMainProbe& p = s.probe();
+    for (int question = 0; p.game().IsRunning(); ++question) {
+        const int row = p.curRow();
+        const int chosen = question % 2 == 1 ? wrongRowFor(p) : row;
+        if (chosen != row)
+            misses.push_back({row, chosen});
+        if (tableGame)
+            s.w->answerInTable(chosen);
+        else
+            s.w->clickTree(chosen);
+    }
+    return misses;
+}
+
+QString pathLabel(int row)
+{
+    const char* names[] = {"Aleph", "Beth", "Gimel", "Daleth", "He", "Waw"};
+    return QStringLiteral("Pfad %1 (%2)").arg(row).arg(QLatin1String(names[row - 11]));
+}
+
+QString colourOf(int row)
+{
+    const char* colours[] = {"Gelb", "Blau", "Rot", "Grün", "Violett", "Orange"};
+    return QString::fromUtf8(colours[row - 11]);
+}
+
+void closeWithEscape(ReviewDialog* review)
+{
+    QPointer<ReviewDialog> watched(review);
+    QTest::keyClick(review, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
+}
+
+std::vector<int> treeStates(FormMainProbe& p)
+{
+    std::vector<int> states;
+    for (int element = 1; element <= SimpleTree::ElementCount; ++element)
+        states.push_back(p.tree().Record(element).State);
+    return states;
+}
+
+TEST(Review, AfterATreeGameItListsTheMissesInOrderAndLightsTheRightPath)
+{
+    Session s;
+    Window& w = *s.w;
+    FormMainProbe& p = s.probe();
+    w.probe.columnItem(2)->trigger();
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    EXPECT_EQ(s.review(), nullptr);
+    const std::vector<Miss> misses = playMissingEveryOther(s, false);
+    ASSERT_EQ(misses.size(), 3u);
+    EXPECT_EQ(w.highScores.showings, 1);
+
+    ReviewDialog* review = s.review();
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_EQ(review->windowTitle(), QStringLiteral("Rückblick"));
+    QTreeWidget* list = review->list();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    for (int line = 0; line < 3; ++line) {
+        SCOPED_TRACE(line);
+        const Miss& miss = misses[static_cast<std::size_t>(line)];
+        const QTreeWidgetItem* item = list->topLevelItem(line);
+        EXPECT_EQ(item->text(0), QStringLiteral("Farbe"));
+        EXPECT_EQ(item->text(1), colourOf(miss.asked));
+        EXPECT_EQ(item->text(2), pathLabel(miss.chosen) + "\n" + colourOf(miss.chosen));
+        EXPECT_EQ(item->text(3), pathLabel(miss.asked) + "\n" + colourOf(miss.asked));
+    }
+
+    // The tree stays as the game left it until a line is chosen; the chosen line's right path
+    // shows blue, and every mark comes back when the window closes.
+    const std::vector<int> marks = treeStates(p);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(2)).center());
+    EXPECT_EQ(p.tree().Record(misses[2].asked).State, SimpleTree::MarkedAsked);
+    EXPECT_EQ(w.pathColour(misses[2].asked), blue);
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(p.tree().Record(misses[0].asked).State, SimpleTree::MarkedAsked);
+    EXPECT_EQ(p.tree().Record(misses[2].asked).State, marks[static_cast<std::size_t>(misses[2].asked - 1)]);
+    closeWithEscape(review);
+    EXPECT_EQ(treeStates(p), marks);
+    EXPECT_NE(w.pathColour(misses[0].asked), blue);
+    EXPECT_FALSE(p.game().IsRunning());
+}
+
+TEST(Review, AfterATableGameItAsksWithThePathAndShowsThePictures)
+{
+    Session s;
+    Window& w = *s.w;
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    w.probe.columnItem(3)->trigger();
+    w.clickFalcon();
+    const std::vector<Miss> misses = playMissingEveryOther(s, true);
+    ASSERT_FALSE(misses.empty());
+
+    ReviewDialog* review = s.review();
+    ASSERT_NE(review, nullptr);
+    QTreeWidget* list = review->list();
+    ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(misses.size()));
+    const QTreeWidgetItem* first = list->topLevelItem(0);
+    EXPECT_EQ(first->text(0), QStringLiteral("Zeichen"));
+    EXPECT_EQ(first->text(1), pathLabel(misses[0].asked));
+    EXPECT_EQ(first->text(2), pathLabel(misses[0].chosen) + QStringLiteral("\nZ%1").arg(misses[0].chosen - 10));
+    EXPECT_EQ(first->text(3), pathLabel(misses[0].asked) + QStringLiteral("\nZ%1").arg(misses[0].asked - 10));
+    // The symbols come from the same pictures as the panels': 50 pixels high.
+    const QPixmap right = first->data(3, Qt::DecorationRole).value<QPixmap>();
+    ASSERT_FALSE(right.isNull());
+    EXPECT_EQ(right.height(), 50);
+    EXPECT_TRUE(first->data(1, Qt::DecorationRole).isNull());
+
+    QPointer<ReviewDialog> watched(review);
+    QTest::mouseClick(review->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
+}
+
+TEST(Review, ComesOnlyAfterMissesAndNotWhenTurnedOff)
+{
+    // Everything right: no review.
+    {
+        Session s;
+        s.w->clickFalcon();
+        while (s.probe().game().IsRunning())
+            s.w->clickTree(s.probe().curRow());
+        EXPECT_EQ(s.review(), nullptr);
+    }
+    // Turned off in the menu: kept in the options file, and no review after misses.
+    {
+        Session s;
+        s.w->trigger(QStringLiteral("Rückblick nach dem Spiel"));
+        EXPECT_FALSE(s.probe().action(QStringLiteral("Rückblick nach dem Spiel"))->isChecked());
+        EXPECT_FALSE(Options("Daten/options.cfg").settings().review);
+        s.w->clickFalcon();
+        EXPECT_FALSE(playMissingEveryOther(s, false).empty());
+        EXPECT_EQ(s.review(), nullptr);
+    }
+    // Off in the options file at the start.
+    {
+        Session s(std::string("review              0\n"));
+        EXPECT_FALSE(s.probe().action(QStringLiteral("Rückblick nach dem Spiel"))->isChecked());
+        s.w->clickFalcon();
+        EXPECT_FALSE(playMissingEveryOther(s, false).empty());
+        EXPECT_EQ(s.review(), nullptr);
+    }
+}
+
+TEST(Review, TheTutorialEndsWithItsReviewToo)
+{
+    Session s;
+    s.w->trigger(QStringLiteral("Lernmodus"));
+    s.w->clickFalcon();
+    EXPECT_EQ(playMissingEveryOther(s, false).size(), 3u);
+    EXPECT_EQ(s.w->highScores.showings, 0);
+    ASSERT_NE(s.review(), nullptr);
+    EXPECT_EQ(s.review()->list()->topLevelItemCount(), 3);
+}
+
+// A game that ends while the high scores are open from the menu shows its review when they close.
+TEST(Review, WaitsForTheHighScoresOpenedFromTheMenu)
+{
+    Session s;
+    Window& w = *s.w;
+    w.trigger(QStringLiteral("zu wenig"));
+    w.clickFalcon();
+    w.clickTree(wrongRowFor(s.probe()));
+    w.highScores.shown = true;
+    for (int tick = 0; tick <= 64 && s.probe().game().IsRunning(); ++tick)
+        s.probe().tick();
+    ASSERT_FALSE(s.probe().game().IsRunning());
+    EXPECT_EQ(s.review(), nullptr);
+    // The menu's showing returns when the player closes the high scores.
+    w.highScores.shown = false;
+    w.trigger(QStringLiteral("HighScores"));
+    ASSERT_NE(s.review(), nullptr);
+    EXPECT_EQ(s.review()->list()->topLevelItemCount(), 1);
+}
+
+// Every judged answer is in the file at once, with the cell's figures; refused clicks are not.
+TEST(LearningHistoryFile, EveryJudgedAnswerIsSavedAtOnce)
+{
+    Session s;
+    Window& w = *s.w;
+    FormMainProbe& p = s.probe();
+    w.probe.columnItem(2)->trigger();
+    w.clickFalcon();
+    const int first = p.curRow();
+    w.clickTree(QPoint(2, 2));  // no path: refused
+    EXPECT_FALSE(std::filesystem::exists("Daten/lernstand.tsv"));
+    w.clickTree(wrongRowFor(p));
+    LearningHistory read("Daten/lernstand.tsv");
+    read.load();
+    ASSERT_EQ(read.records().size(), 1u);
+    const CellRecord& record = read.records()[0];
+    EXPECT_EQ(record.key, (CellKey{"Farbe", first, colourOf(first).toStdString()}));
+    EXPECT_EQ(record.asked, 1);
+    EXPECT_EQ(record.right, 0);
+    EXPECT_TRUE(record.lastAsked.isValid());
+
+    while (p.game().IsRunning())
+        w.clickTree(p.curRow());
+    read.load();
+    EXPECT_EQ(read.records().size(), 6u);
+    int asked = 0;
+    int right = 0;
+    for (const CellRecord& r : read.records()) {
+        asked += r.asked;
+        right += r.right;
+    }
+    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(right, 5);
+}
+
+// A history that cannot be saved is told once; the game goes on and its answers count.
+TEST(LearningHistoryFile, AHistoryThatCannotBeSavedIsToldOnce)
+{
+    Session s;
+    Window& w = *s.w;
+    FormMainProbe& p = s.probe();
+    ASSERT_TRUE(std::filesystem::create_directory("Daten/lernstand.tsv"));
+    w.clickFalcon();
+    w.clickTree(p.curRow());
+    w.clickTree(p.curRow());
+    ASSERT_EQ(w.notices.size(), 1u);
+    EXPECT_TRUE(w.notices[0].startsWith(
+        QStringLiteral("Der Lernstand konnte nicht gespeichert werden (Daten/lernstand.tsv: ")))
+        << w.notices[0].toStdString();
+    EXPECT_EQ(p.game().GetPoints(), 2);
+    EXPECT_TRUE(p.game().IsRunning());
+}
+
+// What of a damaged history cannot be read is said once in the debug list; the rest counts.
+TEST(LearningHistoryFile, ADamagedHistoryIsToldInTheDebugList)
+{
+    Session s;
+    s.folder.write("Daten/lernstand.tsv",
+        "# Quillmere Lernstand, Version 1\n"
+        "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
+        "Farbe\t13\tRot\t4\t1\t0\t2026-12-01 10:00:00\n"
+        "Farbe\tdreizehn\tRot\t4\t1\t0\t2026-12-01 10:00:00\n");
+    s.w->clickFalcon();
+    s.w->clickTree(s.probe().curRow());
+    QListWidget* debug = s.probe().debugList();
+    ASSERT_GE(debug->count(), 1);
+    EXPECT_EQ(debug->item(debug->count() - 1)->text(),
+        QStringLiteral("Daten/lernstand.tsv: 1 unlesbare Zeile(n) übergangen"));
+    LearningHistory read("Daten/lernstand.tsv");
+    read.load();
+    const CellRecord* kept = read.find({"Farbe", 13, "Rot"});
+    ASSERT_NE(kept, nullptr);
+    EXPECT_GE(kept->asked, 4);
+}
+
+} // namespace

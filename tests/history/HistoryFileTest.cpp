@@ -1,0 +1,488 @@
+// The learning history's file: what a save writes, what parse and load read back, and how they
+// treat the files that spreadsheets, later versions and accidents leave.
+#include "HistoryRecords.h"
+#include "LearningHistory.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string VersionLine = "# Quillmere Lernstand, Version 1\n";
+const std::string HeaderLine = "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n";
+
+// Two records and their lines, written out here on their own.
+const std::string SaturnLine = "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\n";
+const std::string KetherLine = "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\n";
+
+CellRecord saturn()
+{
+    return cellRecord("Planet", 3, "Saturn <astro:6>", 5, 4, 2, localTime(2024, 3, 5, 14, 7, 9));
+}
+
+CellRecord kether()
+{
+    return cellRecord("Sephira", 1, "Kether", 1, 0, 0, localTime(2023, 12, 31, 23, 59, 59));
+}
+
+struct Read {
+    LearningHistory::LoadReport report;
+    std::vector<CellRecord> records;
+};
+
+Read parsed(const std::string& text)
+{
+    LearningHistory history("unused");
+    const LearningHistory::LoadReport report = history.parse(text);
+    return {report, history.records()};
+}
+
+// A file's text with CR LF line ends.
+std::string withCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return crlf;
+}
+
+// Files of ours that hold Saturn and Kether, whatever their version, layout or line ends.
+struct FileCase {
+    const char* what;
+    std::string text;
+};
+
+void expectBothRecordsIn(const std::vector<FileCase>& cases)
+{
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = parsed(c.text);
+        EXPECT_TRUE(read.report.found);
+        EXPECT_FALSE(read.report.foreign);
+        EXPECT_EQ(read.report.skippedLines, 0);
+        EXPECT_EQ(read.records, (std::vector<CellRecord>{saturn(), kether()}));
+    }
+}
+
+} // namespace
+
+TEST(HistoryFile, SaveWritesTheVersionLineTheHeaderAndOneLinePerRecordInOrder)
+{
+    LearningHistory history("unused");
+    const QDateTime morning = localTime(2024, 3, 5, 9, 5, 1);
+    const QDateTime evening = localTime(2024, 3, 5, 21, 30, 0);
+    history.recordAnswer({"Planet", 3, "Saturn <astro:6>"}, false, morning);
+    history.recordAnswer({"Gottesname (hebr\u00e4isch)", 1, "\u05d0\u05d4\u05d9\u05d4 <heb:1>"}, true, morning);
+    history.recordAnswer({"Planet", 3, "Saturn <astro:6>"}, true, evening);
+    history.recordAnswer({"Spalte\tmit Tab", 32, "Zeile 1\nZeile 2\r\\t kein Tab\\"}, true, QDateTime());
+
+    EXPECT_EQ(history.serialized(),
+        VersionLine + HeaderLine
+            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\n"
+              "Gottesname (hebr\u00e4isch)\t1\t\u05d0\u05d4\u05d9\u05d4 <heb:1>\t1\t1\t1\t2024-03-05 09:05:01\n"
+              "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\n");
+}
+
+TEST(HistoryFile, WhatIsWrittenReadsBackToTheSameRecords)
+{
+    const std::vector<CellKey> keys{
+        {"Planet", 3, "Saturn <astro:6>"},
+        {"Farbe (K\u00f6nigsskala)", 10, "Zitronengelb, Oliv, Rotbraun und Schwarz"},
+        {"Gottesname", 1, "\u05d0\u05d4\u05d9\u05d4 <heb:1>"},
+        {"Tab\there", 2, "\t"},
+        {"", 4, ""},
+        {"\\", 5, "\\\\t\\n\\r\\"},
+        {"\r\n", 6, "line\r\nbreak\n"},
+        {"Euro", 7, "\u20ac \U0001D11E"},
+        {"# Spalte", 8, "Zeile"},
+        {"Spalte", 9, "a /<b> <pic:1>"},
+    };
+    LearningHistory history("unused");
+    QDateTime when = localTime(2024, 2, 29, 23, 59, 50);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t n = 0; n <= i; ++n) {
+            when = when.addSecs(1);
+            history.recordAnswer(keys[i], (i + n) % 3 != 0, when);
+        }
+    }
+    history.recordAnswer({"Nie", 32, "zu einer Zeit"}, false, QDateTime());
+
+    const std::string text = history.serialized();
+    LearningHistory reader("unused");
+    const LearningHistory::LoadReport report = reader.parse(text);
+    EXPECT_TRUE(report.found);
+    EXPECT_FALSE(report.foreign);
+    EXPECT_EQ(report.skippedLines, 0);
+    EXPECT_EQ(reader.records(), history.records());
+    EXPECT_EQ(reader.serialized(), text);
+    for (const CellKey& key : keys) {
+        const CellRecord* record = reader.find(key);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(*record, *history.find(key));
+    }
+}
+
+TEST(HistoryFile, ReadsTheColumnsByTheirHeaderNames)
+{
+    expectBothRecordsIn({
+        {"as written", VersionLine + HeaderLine + SaturnLine + KetherLine},
+        {"reordered by a spreadsheet",
+            "Zuletzt\tSerie\tZelle\tRichtig\tZeile\tGefragt\tSpalte\n"
+            "2024-03-05 14:07:09\t2\tSaturn <astro:6>\t4\t3\t5\tPlanet\n"
+            "2023-12-31 23:59:59\t0\tKether\t0\t1\t1\tSephira\n"},
+        {"with columns of a later version",
+            "# Quillmere Lernstand, Version 3\n"
+            "Spalte\tZeile\tF\u00e4llig\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tNotiz\n"
+            "Planet\t3\t2024-04-01\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\tschwer\n"
+            "Sephira\t1\t\tKether\t1\t0\t0\t2023-12-31 23:59:59\t\n"},
+        {"with leading zeros", VersionLine + HeaderLine
+                + "Planet\t03\tSaturn <astro:6>\t005\t4\t02\t2024-03-05 14:07:09\n" + KetherLine},
+    });
+}
+
+TEST(HistoryFile, TheVersionLineIsOptional)
+{
+    expectBothRecordsIn({
+        {"without version line", HeaderLine + SaturnLine + KetherLine},
+        {"with a higher version", "# Quillmere Lernstand, Version 2\n" + HeaderLine + SaturnLine + KetherLine},
+        {"with comments before the header",
+            VersionLine + "# von Hand bearbeitet\n\n" + HeaderLine + SaturnLine + KetherLine},
+        {"with a byte-order mark", "\xEF\xBB\xBF" + VersionLine + HeaderLine + SaturnLine + KetherLine},
+        {"with a byte-order mark and no version line", "\xEF\xBB\xBF" + HeaderLine + SaturnLine + KetherLine},
+    });
+}
+
+TEST(HistoryFile, ReadsCrLfLineEndsAndIgnoresEmptyLines)
+{
+    const std::string file = VersionLine + HeaderLine + SaturnLine + KetherLine;
+    expectBothRecordsIn({
+        {"CR LF", withCrLf(file)},
+        {"CR LF with a byte-order mark", "\xEF\xBB\xBF" + withCrLf(file)},
+        {"CR LF and LF mixed", VersionLine + withCrLf(HeaderLine) + SaturnLine + withCrLf(KetherLine)},
+        {"empty lines", "\n" + VersionLine + "\n" + HeaderLine + "\n\n" + SaturnLine + "\r\n" + KetherLine + "\n"},
+        {"empty spreadsheet rows", VersionLine + HeaderLine + "\t\t\t\t\t\t\n" + SaturnLine + "\t\t\r\n" + KetherLine},
+    });
+}
+
+// Each damage costs its line and nothing else, and is counted.
+TEST(HistoryFile, LinesThatDoNotReadAreSkippedAndCounted)
+{
+    const std::vector<FileCase> damages{
+        {"a field too few", "Planet\t4\tJupiter\t1\t1\t1\n"},
+        {"a field too many", "Planet\t4\tJupiter\t1\t1\t1\t\t\n"},
+        {"no tabs", "Planet 4 Jupiter 1 1 1\n"},
+        {"row 0", "Planet\t0\tJupiter\t1\t1\t1\t\n"},
+        {"row 33", "Planet\t33\tJupiter\t1\t1\t1\t\n"},
+        {"negative row", "Planet\t-4\tJupiter\t1\t1\t1\t\n"},
+        {"row with a sign", "Planet\t+4\tJupiter\t1\t1\t1\t\n"},
+        {"row not a number", "Planet\tvier\tJupiter\t1\t1\t1\t\n"},
+        {"row with a fraction", "Planet\t4.0\tJupiter\t1\t1\t1\t\n"},
+        {"row with a blank", "Planet\t 4\tJupiter\t1\t1\t1\t\n"},
+        {"empty row", "Planet\t\tJupiter\t1\t1\t1\t\n"},
+        {"negative asked", "Planet\t4\tJupiter\t-1\t0\t0\t\n"},
+        {"asked not a number", "Planet\t4\tJupiter\tx\t0\t0\t\n"},
+        {"empty asked", "Planet\t4\tJupiter\t\t0\t0\t\n"},
+        {"asked past an int", "Planet\t4\tJupiter\t2147483648\t0\t0\t\n"},
+        {"right with a blank", "Planet\t4\tJupiter\t2\t1 \t0\t\n"},
+        {"negative streak", "Planet\t4\tJupiter\t2\t1\t-1\t\n"},
+        {"right more than asked", "Planet\t4\tJupiter\t2\t3\t0\t\n"},
+        {"streak more than right", "Planet\t4\tJupiter\t5\t2\t3\t\n"},
+        {"month 13", "Planet\t4\tJupiter\t1\t1\t1\t2024-13-01 10:00:00\n"},
+        {"30 February", "Planet\t4\tJupiter\t1\t1\t1\t2024-02-30 10:00:00\n"},
+        {"hour 24", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 24:00:00\n"},
+        {"year 0", "Planet\t4\tJupiter\t1\t1\t1\t0000-01-01 10:00:00\n"},
+        {"ISO date with T", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05T14:07:09\n"},
+        {"date without leading zeros", "Planet\t4\tJupiter\t1\t1\t1\t2024-3-5 14:07:09\n"},
+        {"German date", "Planet\t4\tJupiter\t1\t1\t1\t05.03.2024 14:07:09\n"},
+        {"date without seconds", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07\n"},
+        {"date followed by a blank", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09 \n"},
+        {"Windows-1252 column", "Planeten\xFC\t4\tJupiter\t1\t1\t1\t\n"},
+        {"cut UTF-8 sequence in the cell", "Planet\t4\tJupiter \xC3\t1\t1\t1\t\n"},
+        {"overlong UTF-8", "Planet\t4\tJupiter \xC0\xAF\t1\t1\t1\t\n"},
+        {"UTF-16 surrogate in UTF-8", "Planet\t4\tJupiter \xED\xA0\x80\t1\t1\t1\t\n"},
+        {"code point past Unicode", "Planet\t4\tJupiter \xF4\x90\x80\x80\t1\t1\t1\t\n"},
+        {"unknown escape", "Planet\t4\tJupiter\\x\t1\t1\t1\t\n"},
+        {"backslash at the end of a field", "Planet\\\t4\tJupiter\t1\t1\t1\t\n"},
+        {"bare carriage return", "Planet\t4\tJupi\rter\t1\t1\t1\t\n"},
+        {"two carriage returns at the end", "Planet\t4\tJupiter\t1\t1\t1\t\r\r\n"},
+    };
+    std::string all = VersionLine + HeaderLine + SaturnLine;
+    for (const FileCase& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const Read read = parsed(VersionLine + HeaderLine + SaturnLine + damage.text + KetherLine);
+        EXPECT_FALSE(read.report.foreign);
+        EXPECT_EQ(read.report.skippedLines, 1);
+        EXPECT_EQ(read.records, (std::vector<CellRecord>{saturn(), kether()}));
+        all += damage.text;
+    }
+    // All of them in one file: each is counted.
+    const Read read = parsed(all + KetherLine);
+    EXPECT_EQ(read.report.skippedLines, static_cast<int>(damages.size()));
+    EXPECT_EQ(read.records, (std::vector<CellRecord>{saturn(), kether()}));
+}
+
+TEST(HistoryFile, TheFirstLineOfACellWins)
+{
+    const Read read = parsed(VersionLine + HeaderLine + SaturnLine + KetherLine
+        + "Planet\t3\tSaturn <astro:6>\t9\t9\t9\t2025-01-01 00:00:00\n"
+          "Planet\t03\tSaturn <astro:6>\t1\t0\t0\t\n"
+          "Planet\t3\tSaturn <astro:7>\t1\t0\t0\t\n");
+    EXPECT_EQ(read.report.skippedLines, 2);
+    EXPECT_EQ(read.records,
+        (std::vector<CellRecord>{saturn(), kether(), cellRecord("Planet", 3, "Saturn <astro:7>", 1, 0, 0)}));
+}
+
+TEST(HistoryFile, MissingCountColumnsReadAsZeroAndAMissingTimeAsNever)
+{
+    struct Case {
+        const char* header;
+        const char* line;
+        CellRecord expected;
+    };
+    const std::vector<Case> cases{
+        {"Spalte\tZeile\tZelle", "Planet\t3\tSaturn", cellRecord("Planet", 3, "Saturn")},
+        {"Zelle\tSpalte\tZeile", "Saturn\tPlanet\t3", cellRecord("Planet", 3, "Saturn")},
+        {"Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie", "Planet\t3\tSaturn\t5\t4\t2",
+            cellRecord("Planet", 3, "Saturn", 5, 4, 2)},
+        {"Spalte\tZeile\tZelle\tGefragt\tRichtig\tZuletzt", "Planet\t3\tSaturn\t5\t4\t2024-03-05 14:07:09",
+            cellRecord("Planet", 3, "Saturn", 5, 4, 0, localTime(2024, 3, 5, 14, 7, 9))},
+        {"Spalte\tZeile\tZelle\tGefragt", "Planet\t3\tSaturn\t5", cellRecord("Planet", 3, "Saturn", 5)},
+        {"Spalte\tZeile\tZelle\tZuletzt", "Planet\t3\tSaturn\t2024-03-05 14:07:09",
+            cellRecord("Planet", 3, "Saturn", 0, 0, 0, localTime(2024, 3, 5, 14, 7, 9))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const Read read = parsed(VersionLine + c.header + "\n" + c.line + "\n");
+        EXPECT_FALSE(read.report.foreign);
+        EXPECT_EQ(read.report.skippedLines, 0);
+        EXPECT_EQ(read.records, std::vector<CellRecord>{c.expected});
+    }
+}
+
+// Without a header of ours nothing is taken, however much of the file would read.
+TEST(HistoryFile, AFileWithoutOurHeaderIsForeign)
+{
+    const std::string records = SaturnLine + KetherLine;
+    const std::vector<FileCase> cases{
+        {"no Spalte", VersionLine + "Zeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n" + records},
+        {"no Zeile", VersionLine + "Spalte\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n" + records},
+        {"no Zelle", VersionLine + "Spalte\tZeile\tGefragt\tRichtig\tSerie\tZuletzt\n" + records},
+        {"names in lower case", "spalte\tzeile\tzelle\tgefragt\trichtig\tserie\tzuletzt\n" + records},
+        {"a name twice", "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZelle\n" + records},
+        {"records before the header", VersionLine + records + HeaderLine},
+        {"no header at all", VersionLine + records},
+        {"blanks for tabs", "Spalte Zeile Zelle Gefragt Richtig Serie Zuletzt\n" + records},
+        {"an options file", "level               1\ngametype            0\n"},
+        {"binary data", std::string("\x00\x01\x02\xFF\n\x89PNG\r\n", 11)},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = parsed(c.text);
+        EXPECT_TRUE(read.report.found);
+        EXPECT_TRUE(read.report.foreign);
+        EXPECT_EQ(read.report.skippedLines, 0);
+        EXPECT_TRUE(read.records.empty());
+    }
+}
+
+// A file that ends before its header holds nothing, but it is ours or empty, not foreign.
+TEST(HistoryFile, AFileEndingBeforeItsHeaderIsNotForeign)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        int skipped;
+    };
+    const std::vector<Case> cases{
+        {"empty", "", 0},
+        {"empty lines", "\n\r\n\n", 0},
+        {"a byte-order mark", "\xEF\xBB\xBF", 0},
+        {"the version line", VersionLine, 0},
+        {"the version line cut", "# Quillmere Lern", 1},
+        {"the header cut", VersionLine + "Spalte\tZeile\tZe", 1},
+        {"the header without its line feed", VersionLine + "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt", 1},
+        {"the header and no records", VersionLine + HeaderLine, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = parsed(c.text);
+        EXPECT_TRUE(read.report.found);
+        EXPECT_FALSE(read.report.foreign);
+        EXPECT_EQ(read.report.skippedLines, c.skipped);
+        EXPECT_TRUE(read.records.empty());
+    }
+}
+
+// Characters after the last line feed were cut short: they may hold a shortened count or time.
+TEST(HistoryFile, ALastLineWithoutLineFeedIsSkipped)
+{
+    const std::string whole = VersionLine + HeaderLine + SaturnLine + KetherLine;
+    const Read read = parsed(whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(read.report.skippedLines, 1);
+    EXPECT_EQ(read.records, std::vector<CellRecord>{saturn()});
+}
+
+TEST(HistoryFile, ParseReplacesTheRecords)
+{
+    LearningHistory history("unused");
+    history.recordAnswer({"Planet", 4, "Jupiter"}, true, localTime(2024, 1, 1, 0, 0, 0));
+    history.parse(VersionLine + HeaderLine + SaturnLine);
+    EXPECT_EQ(history.records(), std::vector<CellRecord>{saturn()});
+    EXPECT_EQ(history.find({"Planet", 4, "Jupiter"}), nullptr);
+    history.parse("fremd\n");
+    EXPECT_TRUE(history.records().empty());
+    EXPECT_EQ(history.find(saturn().key), nullptr);
+}
+
+// A line is kept when it is no longer than the cap both as read and as a save writes it back,
+// so whatever a start keeps, the next start reads again.
+TEST(HistoryFile, LinesLongerThanTheCapAreSkipped)
+{
+    const std::size_t cap = LearningHistory::MaxLineBytes;
+    // "K\t1\t" + cell + "\t1\t1\t1\t" is the cell and 11 more bytes.
+    const auto fullLine = [](std::size_t length) { return "K\t1\t" + std::string(length - 11, 'x') + "\t1\t1\t1\t\n"; };
+    // Three columns only: a save adds "\t0\t0\t0\t", 7 bytes.
+    const auto shortLine = [](std::size_t length) { return "K\t1\t" + std::string(length - 4, 'x') + "\n"; };
+    const std::string shortHeader = "Spalte\tZeile\tZelle\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t kept;
+    };
+    const std::vector<Case> cases{
+        {"at the cap", HeaderLine + fullLine(cap), 1},
+        {"a byte over the cap", HeaderLine + fullLine(cap + 1), 0},
+        {"far over the cap", HeaderLine + fullLine(10 * cap), 0},
+        {"at the cap as written", shortHeader + shortLine(cap - 7), 1},
+        {"under the cap as read, over it as written", shortHeader + shortLine(cap - 6), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LearningHistory history("unused");
+        // The line after the long one is read as usual.
+        const bool full = c.text.starts_with(HeaderLine);
+        const LearningHistory::LoadReport report = history.parse(c.text + (full ? KetherLine : "Sephira\t1\tKether\n"));
+        EXPECT_EQ(report.skippedLines, c.kept == 1 ? 0 : 1);
+        ASSERT_EQ(history.records().size(), c.kept + 1);
+        EXPECT_EQ(history.records().back(), full ? kether() : cellRecord("Sephira", 1, "Kether"));
+        LearningHistory again("unused");
+        EXPECT_EQ(again.parse(history.serialized()).skippedLines, 0);
+        EXPECT_EQ(again.records(), history.records());
+    }
+}
+
+TEST(HistoryFile, RecordsPastTheCapAreSkipped)
+{
+    std::string text = HeaderLine;
+    const std::size_t lines = LearningHistory::MaxRecords + 3;
+    for (std::size_t i = 0; i < lines; ++i)
+        text += "Spalte " + std::to_string(i) + "\t1\tZelle\t1\t1\t1\t\n";
+    LearningHistory history("unused");
+    EXPECT_EQ(history.parse(text).skippedLines, 3);
+    ASSERT_EQ(history.records().size(), LearningHistory::MaxRecords);
+    EXPECT_EQ(history.records().back().key.column, "Spalte " + std::to_string(LearningHistory::MaxRecords - 1));
+    LearningHistory again("unused");
+    EXPECT_EQ(again.parse(history.serialized()).skippedLines, 0);
+    EXPECT_EQ(again.records(), history.records());
+}
+
+TEST(HistoryFile, RecordsPastTheCapOnKeptBytesAreSkipped)
+{
+    // Lines of 32 KiB, as written, with their line feed.
+    const std::size_t lineBytes = 32 * 1024;
+    const std::size_t fitting = LearningHistory::MaxKeptBytes / lineBytes;
+    std::string text = HeaderLine;
+    for (std::size_t i = 0; i < fitting + 2; ++i) {
+        const std::string column = std::to_string(100000 + i);
+        text += column + "\t1\t" + std::string(lineBytes - 17, 'z') + "\t1\t1\t1\t\n";
+    }
+    LearningHistory history("unused");
+    EXPECT_EQ(history.parse(text).skippedLines, 2);
+    ASSERT_EQ(history.records().size(), fitting);
+    const std::string written = history.serialized();
+    EXPECT_EQ(written.size(), VersionLine.size() + HeaderLine.size() + fitting * lineBytes);
+    LearningHistory again("unused");
+    EXPECT_EQ(again.parse(written).skippedLines, 0);
+    EXPECT_EQ(again.records(), history.records());
+}
+
+TEST(HistoryLoad, ReadsTheFileOnItsPath)
+{
+    TempDir dir;
+    const std::string file = VersionLine + HeaderLine + SaturnLine + "kaputt\n" + KetherLine;
+    LearningHistory history(dir.write("lernstand.tsv", withCrLf(file)));
+    history.recordAnswer({"Planet", 4, "Jupiter"}, true, localTime(2024, 1, 1, 0, 0, 0));
+    const LearningHistory::LoadReport report = history.load();
+    EXPECT_TRUE(report.found);
+    EXPECT_FALSE(report.foreign);
+    EXPECT_EQ(report.skippedLines, 1);
+    EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturn(), kether()}));
+    EXPECT_EQ(history.find({"Planet", 4, "Jupiter"}), nullptr);
+}
+
+TEST(HistoryLoad, NoFileToReadLeavesTheHistoryEmpty)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path("Ordner"));
+    for (const std::string& path : {dir.path("fehlt.tsv"), dir.path("Ordner"), dir.path("fehlt/lernstand.tsv")}) {
+        SCOPED_TRACE(path);
+        LearningHistory history(path);
+        history.parse(VersionLine + HeaderLine + SaturnLine);
+        const LearningHistory::LoadReport report = history.load();
+        EXPECT_FALSE(report.found);
+        EXPECT_FALSE(report.foreign);
+        EXPECT_EQ(report.skippedLines, 0);
+        EXPECT_TRUE(history.records().empty());
+        EXPECT_EQ(history.find(saturn().key), nullptr);
+    }
+}
+
+TEST(HistorySave, WritesWhatLoadReadsBack)
+{
+    TempDir dir;
+    LearningHistory history(dir.path("lernstand.tsv"));
+    EXPECT_EQ(history.path(), dir.path("lernstand.tsv"));
+    history.parse(VersionLine + HeaderLine + SaturnLine + KetherLine);
+    history.recordAnswer({"Planet", 4, "Jupiter"}, false, localTime(2024, 5, 6, 7, 8, 9));
+    std::string whyNot = "unchanged";
+    ASSERT_TRUE(history.save(&whyNot));
+    EXPECT_EQ(whyNot, "unchanged");
+    EXPECT_EQ(dir.read("lernstand.tsv"),
+        VersionLine + HeaderLine + SaturnLine + KetherLine + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\n");
+
+    LearningHistory reader(dir.path("lernstand.tsv"));
+    const LearningHistory::LoadReport report = reader.load();
+    EXPECT_TRUE(report.found);
+    EXPECT_EQ(report.skippedLines, 0);
+    EXPECT_EQ(reader.records(), history.records());
+}
+
+TEST(HistorySave, AFailedSaveSaysWhyAndKeepsTheRecords)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path("Ordner"));
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {dir.path("fehlt/lernstand.tsv"), "Der Ordner fehlt"},
+        {dir.path("Ordner"), "Ist ein Verzeichnis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LearningHistory history(c.path);
+        history.parse(VersionLine + HeaderLine + SaturnLine);
+        history.recordAnswer(kether().key, false, kether().lastAsked);
+        std::string whyNot;
+        EXPECT_FALSE(history.save(&whyNot));
+        EXPECT_FALSE(history.save());
+        EXPECT_EQ(whyNot, c.path + ": " + c.reason);
+        EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturn(), kether()}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path("fehlt")));
+}

@@ -1,0 +1,81 @@
+// The figures of the "Lernstand" window, read from the knowledge base and the history alone.
+#include "ColumnStanding.h"
+#include "LearningFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ColumnTallies, CountFilledAndKnownCellsPerColumn)
+{
+    const LearningFixture fixture;
+    struct Case {
+        int column;
+        QString title;
+        int filled;
+        int known;
+    };
+    const Case cases[] = {
+        // Rows 1, 6 and 11 known; the edited row 5 starts afresh.
+        {1, QStringLiteral("Name"), 32, 3},
+        // The picture cell counts as filled, and as known.
+        {2, QString::fromUtf8("Farbe Königsskala"), 22, 1},
+        {3, QStringLiteral("Gottesname"), 10, 2},
+    };
+    const std::vector<ColumnTally> tallies = columnTallies(fixture.base, fixture.history);
+    ASSERT_EQ(tallies.size(), std::size(cases));
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(tallies[i].column, c.column);
+        EXPECT_EQ(tallies[i].title, c.title) << c.column;
+        EXPECT_EQ(tallies[i].filled, c.filled) << c.column;
+        EXPECT_EQ(tallies[i].known, c.known) << c.column;
+    }
+}
+
+TEST(ColumnTallies, NoneWithoutAKnowledgeBase)
+{
+    const TempDir dir;
+    const KabbDBase base(nullptr, dir.path("fehlt.odb"));
+    const LearningHistory history(dir.path("lernstand.tsv"));
+    EXPECT_TRUE(columnTallies(base, history).empty());
+}
+
+TEST(CellStanding, ReadsCellAndHistory)
+{
+    const LearningFixture fixture;
+    struct Case {
+        int column;
+        int row;
+        bool filled;
+        Mastery mastery;
+        QString text;
+        int asked;
+        int right;
+    };
+    const Case cases[] = {
+        {1, 1, true, Mastery::Known, QStringLiteral("c1r1"), 3, 3},
+        {1, 2, true, Mastery::Weak, QStringLiteral("c1r2"), 2, 1},
+        {1, 3, true, Mastery::Learning, QStringLiteral("c1r3"), 1, 1},
+        {1, 4, true, Mastery::NeverAsked, QStringLiteral("c1r4"), 0, 0},
+        {1, 5, true, Mastery::NeverAsked, QStringLiteral("c1r5"), 0, 0},
+        {1, 6, true, Mastery::Known, QStringLiteral("c1r6"), 4, 3},
+        {2, 11, true, Mastery::Known, QString(), 3, 3},
+        {2, 1, false, Mastery::NeverAsked, QString(), 0, 0},
+        {3, 11, false, Mastery::NeverAsked, QString(), 0, 0},
+        // Outside the table.
+        {4, 1, false, Mastery::NeverAsked, QString(), 0, 0},
+        {1, 0, false, Mastery::NeverAsked, QString(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        const CellStanding s = cellStanding(fixture.base, fixture.history, c.column, c.row);
+        const std::string where = std::to_string(c.column) + "/" + std::to_string(c.row);
+        EXPECT_EQ(s.filled, c.filled) << where;
+        EXPECT_EQ(s.mastery, c.mastery) << where;
+        EXPECT_EQ(s.text, c.text) << where;
+        EXPECT_EQ(s.asked, c.asked) << where;
+        EXPECT_EQ(s.right, c.right) << where;
+    }
+}
+
+} // namespace

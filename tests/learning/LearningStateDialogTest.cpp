@@ -1,0 +1,175 @@
+// The "Lernstand" window offscreen: its parts, the column chosen in the chooser or in the list,
+// an update after further answers, and closing it.
+#include "LearningFixture.h"
+#include "LearningStateDialog.h"
+#include "MasteryLegend.h"
+#include "MasteryTreeView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList itemsOf(const QComboBox& chooser)
+{
+    QStringList items;
+    for (int i = 0; i < chooser.count(); ++i)
+        items << chooser.itemText(i);
+    return items;
+}
+
+QStringList itemsOf(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    return items;
+}
+
+// The colour the tree shows in the middle of path 11, which lies clear of every other element.
+QColor shownOnPath11(MasteryTreeView& view)
+{
+    const QImage image = view.grab().toImage();
+    const SimpleTree tree(nullptr, nullptr, 0, 0);
+    const SimpleTree::ElementRecord& r = tree.Record(11);
+    const QPointF middle((r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0);
+    const QPointF at = MasteryTreeView::treeTransform(view.size()).map(middle) * image.devicePixelRatio();
+    return image.pixelColor(at.toPoint());
+}
+
+TEST(LearningStateDialog, ShowsTheFirstColumnAndTheKnownCellsOfAll)
+{
+    const LearningFixture fixture;
+    const LearningStateDialog dialog(fixture.base, fixture.history);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Lernstand"));
+    EXPECT_EQ(dialog.size(), QSize(760, 620));
+    EXPECT_EQ(dialog.column(), 1);
+    const QString colours = QString::fromUtf8("Farbe Königsskala");
+    EXPECT_EQ(itemsOf(*dialog.columnChooser()), QStringList({QStringLiteral("Name"), colours, QStringLiteral("Gottesname")}));
+    EXPECT_EQ(dialog.columnChooser()->currentIndex(), 0);
+    EXPECT_EQ(itemsOf(*dialog.columnList()),
+              QStringList({QStringLiteral("Name: 3 von 32 gewusst"), colours + QStringLiteral(": 1 von 22 gewusst"),
+                           QStringLiteral("Gottesname: 2 von 10 gewusst")}));
+    EXPECT_EQ(dialog.columnList()->currentRow(), 0);
+    EXPECT_EQ(dialog.closeButton()->text(), QString::fromUtf8("Schließen"));
+    EXPECT_EQ(dialog.treeView()->elementColour(2), MasteryTreeView::colourOf(Mastery::Weak));
+}
+
+TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
+{
+    const LearningFixture fixture;
+    LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.show();
+    const auto* legend = dialog.findChild<MasteryLegend*>();
+    ASSERT_NE(legend, nullptr);
+    const QList<LegendSwatch*> swatches = legend->findChildren<LegendSwatch*>();
+    const QList<QLabel*> labels = legend->findChildren<QLabel*>();
+    struct Entry {
+        QColor colour;
+        bool filled;
+        QString name;
+    };
+    const Entry entries[] = {
+        {MasteryTreeView::colourOf(Mastery::NeverAsked), true, QStringLiteral("nie gefragt")},
+        {MasteryTreeView::colourOf(Mastery::Weak), true, QStringLiteral("schwach")},
+        {MasteryTreeView::colourOf(Mastery::Learning), true, QStringLiteral("im Lernen")},
+        {MasteryTreeView::colourOf(Mastery::Known), true, QStringLiteral("gewusst")},
+        {MasteryTreeView::emptyColour(), false, QStringLiteral("keine Angabe")},
+    };
+    ASSERT_EQ(swatches.size(), qsizetype(std::size(entries)));
+    ASSERT_EQ(labels.size(), qsizetype(std::size(entries)));
+    for (qsizetype i = 0; i < swatches.size(); ++i) {
+        const Entry& e = entries[i];
+        EXPECT_EQ(swatches[i]->fill(), e.colour) << i;
+        EXPECT_EQ(swatches[i]->filled(), e.filled) << i;
+        EXPECT_EQ(labels[i]->text(), e.name) << i;
+        // Side by side in one row.
+        EXPECT_NEAR(swatches[i]->geometry().center().y(), labels[i]->geometry().center().y(), 2) << i;
+    }
+}
+
+TEST(LearningStateDialog, ClickInTheListChoosesTheColumnEverywhere)
+{
+    const LearningFixture fixture;
+    LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.show();
+    QListWidget& list = *dialog.columnList();
+    EXPECT_EQ(shownOnPath11(*dialog.treeView()), MasteryTreeView::colourOf(Mastery::Known));
+
+    // Column 3 holds the spheres only: path 11 turns hollow.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
+    EXPECT_EQ(dialog.column(), 3);
+    EXPECT_EQ(dialog.columnChooser()->currentIndex(), 2);
+    EXPECT_EQ(dialog.treeView()->elementColour(11), MasteryTreeView::emptyColour());
+    EXPECT_EQ(dialog.treeView()->elementColour(3), MasteryTreeView::colourOf(Mastery::Learning));
+    EXPECT_EQ(shownOnPath11(*dialog.treeView()), MasteryTreeView::backgroundColour());
+
+    // And the chooser selects the line of the list.
+    dialog.columnChooser()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.column(), 2);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(dialog.treeView()->elementColour(11), MasteryTreeView::colourOf(Mastery::Known));
+    EXPECT_EQ(shownOnPath11(*dialog.treeView()), MasteryTreeView::colourOf(Mastery::Known));
+}
+
+TEST(LearningStateDialog, SetColumnIgnoresNumbersOutsideTheTable)
+{
+    const LearningFixture fixture;
+    LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setColumn(3);
+    for (const int column : {0, 4, -1}) {
+        dialog.setColumn(column);
+        EXPECT_EQ(dialog.column(), 3) << column;
+        EXPECT_EQ(dialog.columnChooser()->currentIndex(), 2) << column;
+        EXPECT_EQ(dialog.columnList()->currentRow(), 2) << column;
+    }
+}
+
+TEST(LearningStateDialog, EmptyWithoutAKnowledgeBase)
+{
+    const TempDir dir;
+    const KabbDBase base(nullptr, dir.path("fehlt.odb"));
+    const LearningHistory history(dir.path("lernstand.tsv"));
+    LearningStateDialog dialog(base, history);
+    EXPECT_EQ(dialog.column(), 0);
+    EXPECT_EQ(dialog.columnChooser()->count(), 0);
+    EXPECT_EQ(dialog.columnList()->count(), 0);
+    for (const int element : {1, 32})
+        EXPECT_EQ(dialog.treeView()->elementColour(element), MasteryTreeView::emptyColour());
+}
+
+TEST(LearningStateDialog, RefreshShowsFurtherAnswers)
+{
+    LearningFixture fixture;
+    LearningStateDialog dialog(fixture.base, fixture.history);
+    fixture.answer(1, 2, "+++");
+    fixture.answer(1, 11, "-");
+    dialog.refresh();
+    EXPECT_EQ(dialog.column(), 1);
+    EXPECT_EQ(dialog.columnList()->item(0)->text(), QStringLiteral("Name: 3 von 32 gewusst"));
+    EXPECT_EQ(dialog.treeView()->elementColour(2), MasteryTreeView::colourOf(Mastery::Known));
+    EXPECT_EQ(dialog.treeView()->elementColour(11), MasteryTreeView::colourOf(Mastery::Weak));
+}
+
+TEST(LearningStateDialog, EscapeAndTheButtonClose)
+{
+    const LearningFixture fixture;
+    LearningStateDialog dialog(fixture.base, fixture.history);
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [&] { QTest::mouseClick(dialog.closeButton(), Qt::LeftButton); },
+    };
+    for (const auto& close : ways) {
+        dialog.show();
+        ASSERT_TRUE(dialog.isVisible());
+        close();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+} // namespace
