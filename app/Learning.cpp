@@ -3,6 +3,7 @@
 // tree coloured by how well each cell is known.
 #include "FormMain.h"
 
+#include "Game.h"
 #include "KabbDBase.h"
 #include "LearningStateDialog.h"
 #include "PaintBox.h"
@@ -99,5 +100,7 @@ void TFormMain::MenueLearningStateClick()
         return;
     auto* window = new LearningStateDialog(*pDBase, answers_->history(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The column the player practises comes first.
+    window->setColumn(pGame->GetStartColumn());
     window->open();
 }

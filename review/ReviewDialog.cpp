@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -12,6 +13,8 @@
 namespace {
 
 enum Column { ColumnTitle, Asked, Chosen, Right, ColumnCount };
+constexpr int MinimumWidth = 480;
+constexpr int MaximumWidth = 1100;
 
 // The game's night-blue and its yellow writing, so that the pictures look as on the panels.
 QString listStyle()
@@ -48,7 +51,6 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     , list_(new QTreeWidget(this))
 {
     setWindowTitle(QStringLiteral("Rückblick"));
-    resize(600, 440);
 
     const QString missed = entries.size() == 1
         ? QStringLiteral("Eine von %1 Fragen ging daneben.").arg(questions)
@@ -74,8 +76,12 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
         elements_.push_back(entry.rightElement);
     }
     list_->header()->setStretchLastSection(true);
-    for (int column = 0; column < ColumnCount - 1; ++column)
+    // Wide enough for every line at its full length, within reason.
+    int linesWidth = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < ColumnCount; ++column) {
         list_->resizeColumnToContents(column);
+        linesWidth += list_->columnWidth(column);
+    }
 
     // The selection, not the current line: the list makes its first line current when it takes
     // the focus, and that is no choice of the player's.
@@ -96,5 +102,7 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     layout->addWidget(heading);
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
+    const QMargins margins = layout->contentsMargins();
+    resize(std::clamp(linesWidth + margins.left() + margins.right(), MinimumWidth, MaximumWidth), 440);
 }
 

@@ -1,6 +1,8 @@
 // Learning from the answers through the real window: the history file every judged answer
 // updates, the review of a game's misses, and the option that turns the review off.
 #include "FormMainFixture.h"
+#include "LearningStateDialog.h"
+#include "MasteryTreeView.h"
 #include "ReviewDialog.h"
 
 #include <QPointer>
@@ -239,6 +241,30 @@ TEST(Review, WaitsForTheHighScoresOpenedFromTheMenu)
     w.trigger(QStringLiteral("HighScores"));
     ASSERT_NE(s.review(), nullptr);
     EXPECT_EQ(s.review()->list()->topLevelItemCount(), 1);
+}
+
+// "Lernstand…" in the menu shows the history of the start column on the tree.
+TEST(LearningState, TheMenuShowsTheStartColumnAsAnswered)
+{
+    Session s;
+    Window& w = *s.w;
+    w.probe.columnItem(2)->trigger();
+    w.clickFalcon();
+    const std::vector<Miss> misses = playMissingEveryOther(s, false);
+    ASSERT_FALSE(misses.empty());
+    s.review()->reject();
+
+    w.trigger(QStringLiteral("Lernstand…"));
+    auto* state = w.window.findChild<LearningStateDialog*>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->column(), 2);
+    const MasteryTreeView& tree = *state->treeView();
+    for (int row = 11; row <= 16; ++row) {
+        const bool missed = std::any_of(misses.begin(), misses.end(), [row](const Miss& m) { return m.asked == row; });
+        EXPECT_EQ(tree.elementColour(row), MasteryTreeView::colourOf(missed ? Mastery::Weak : Mastery::Learning)) << row;
+    }
+    EXPECT_EQ(tree.elementColour(1), MasteryTreeView::emptyColour());
 }
 
 // Every judged answer is in the file at once, with the cell's figures; refused clicks are not.
