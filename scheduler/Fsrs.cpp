@@ -1,0 +1,88 @@
+#include "Fsrs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Recall falls as a power law of the days since the review: R(t) = (1 + Factor * t / S)^Decay.
+// Factor makes R(S) = 0.9, so the stability is the 90 % interval: 0.9^(1 / Decay) - 1 = 19 / 81.
+constexpr double Decay = -0.5;
+constexpr double Factor = 19.0 / 81.0;
+
+double value(Grade grade)
+{
+    return static_cast<double>(static_cast<int>(grade));
+}
+
+double clampDifficulty(double difficulty)
+{
+    return std::clamp(difficulty, Fsrs::MinDifficulty, Fsrs::MaxDifficulty);
+}
+
+} // namespace
+
+Grade gradeOf(bool right)
+{
+    return right ? Grade::Good : Grade::Again;
+}
+
+Fsrs::Fsrs(const Weights& weights)
+    : w_(weights)
+{
+}
+
+// Unclamped: the mean reversion pulls towards the initial difficulty of Easy as it is.
+double Fsrs::initialDifficulty(Grade grade) const
+{
+    return w_[4] - std::exp(w_[5] * (value(grade) - 1)) + 1;
+}
+
+MemoryState Fsrs::first(Grade grade) const
+{
+    const double stability = w_[static_cast<std::size_t>(static_cast<int>(grade) - 1)];
+    return {std::max(stability, MinStability), clampDifficulty(initialDifficulty(grade))};
+}
+
+MemoryState Fsrs::next(const MemoryState& state, double elapsedDays, Grade grade) const
+{
+    if (state.stability <= 0)
+        return first(grade);
+    const double s = state.stability;
+    const double d = state.difficulty;
+    const double r = retrievability(state, elapsedDays);
+
+    double stability = 0;
+    if (grade == Grade::Again) {
+        stability = w_[11] * std::pow(d, -w_[12]) * (std::pow(s + 1, w_[13]) - 1) * std::exp(w_[14] * (1 - r));
+        // For a weak cell missed after a long time the formula can exceed the old stability; a lapse
+        // should never make the memory more stable.
+        stability = std::min(stability, s);
+    } else {
+        // The lower the recall at the review, the more a success adds: a review that was nearly
+        // forgotten teaches the most.
+        const double hardPenalty = grade == Grade::Hard ? w_[15] : 1;
+        const double easyBonus = grade == Grade::Easy ? w_[16] : 1;
+        stability = s * (1 + std::exp(w_[8]) * (11 - d) * std::pow(s, -w_[9]) * (std::exp(w_[10] * (1 - r)) - 1)
+                                 * hardPenalty * easyBonus);
+    }
+
+    // Steps shrink as the difficulty nears 10, and it reverts a little towards that of Easy.
+    const double step = -w_[6] * (value(grade) - 3);
+    const double damped = d + step * (10 - d) / 9;
+    const double difficulty = w_[7] * initialDifficulty(Grade::Easy) + (1 - w_[7]) * damped;
+
+    return {std::max(stability, MinStability), clampDifficulty(difficulty)};
+}
+
+double Fsrs::retrievability(const MemoryState& state, double elapsedDays) const
+{
+    // A clock set back must not predict better than perfect recall.
+    const double t = std::max(elapsedDays, 0.0);
+    return std::pow(1 + Factor * t / std::max(state.stability, MinStability), Decay);
+}
+
+double Fsrs::intervalDays(double stability, double retention) const
+{
+    return stability / Factor * (std::pow(retention, 1 / Decay) - 1);
+}

@@ -1,0 +1,245 @@
+// The FSRS-5 memory model: its values for a few reviews, its curve of recall, and what the
+// grades do to a memory. Expected values come from fsrs_worked_values.py, which computes them in
+// Python from the formulas in docs/scheduler.md.
+#include "Fsrs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Python prints 17 digits; the two sides differ only in the order of rounding.
+constexpr double Tolerance = 1e-12;
+
+void expectClose(double actual, double expected)
+{
+    EXPECT_NEAR(actual, expected, Tolerance * std::max(1.0, std::abs(expected)));
+}
+
+// The interval as a game would schedule it: whole days, at least one.
+double scheduledDays(const Fsrs& fsrs, double stability)
+{
+    return std::max(1.0, std::round(fsrs.intervalDays(stability)));
+}
+
+// 'A' Again, 'H' Hard, 'G' Good, 'E' Easy.
+Grade gradeOfLetter(char letter)
+{
+    switch (letter) {
+    case 'A': return Grade::Again;
+    case 'H': return Grade::Hard;
+    case 'E': return Grade::Easy;
+    default: return Grade::Good;
+    }
+}
+
+} // namespace
+
+TEST(Fsrs, WorkedReviewsOfOneCell)
+{
+    struct Review {
+        Grade grade;
+        double elapsedDays;  // the previous review's interval, rounded
+        double recallBefore;  // predicted at the review
+        double stability;
+        double difficulty;
+        double intervalDays;
+    };
+    const std::vector<Review> reviews{
+        {Grade::Good, 0, 1, 3.173, 5.282434422319005, 3.173},
+        {Grade::Good, 3, 0.90469821088932723, 10.73892584613159, 5.2729679312874458, 10.73892584613159},
+        {Grade::Again, 11, 0.89792858178191837, 2.1857752320392252, 6.7905676945669287, 2.1857752320392252},
+        {Grade::Good, 2, 0.90735610146987811, 6.0800111337361509, 6.774163790483029, 6.0800111337361509},
+        {Grade::Good, 6, 0.90112726886820038, 16.386496156667224, 6.7578353443579156, 16.386496156667224},
+    };
+    const Fsrs fsrs;
+    MemoryState state;
+    for (std::size_t i = 0; i < reviews.size(); ++i) {
+        const Review& review = reviews[i];
+        SCOPED_TRACE("review " + std::to_string(i + 1));
+        if (i > 0) {
+            EXPECT_EQ(review.elapsedDays, scheduledDays(fsrs, state.stability));
+            expectClose(fsrs.retrievability(state, review.elapsedDays), review.recallBefore);
+        }
+        state = i == 0 ? fsrs.first(review.grade) : fsrs.next(state, review.elapsedDays, review.grade);
+        expectClose(state.stability, review.stability);
+        expectClose(state.difficulty, review.difficulty);
+        expectClose(fsrs.intervalDays(state.stability), review.intervalDays);
+    }
+}
+
+TEST(Fsrs, FirstReviewTakesTheGradesInitialValues)
+{
+    struct Case {
+        Grade grade;
+        double stability;
+        double difficulty;
+    };
+    const std::vector<Case> cases{
+        {Grade::Again, 0.40255, 7.1949},
+        {Grade::Hard, 1.18385, 6.488305268471453},
+        {Grade::Good, 3.173, 5.282434422319005},
+        {Grade::Easy, 15.69105, 3.2245015893713678},
+    };
+    const Fsrs fsrs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.grade));
+        const MemoryState state = fsrs.first(c.grade);
+        expectClose(state.stability, c.stability);
+        expectClose(state.difficulty, c.difficulty);
+        // A review of a cell without memory state is its first.
+        EXPECT_EQ(fsrs.next(MemoryState{}, 12, c.grade), state);
+    }
+}
+
+TEST(Fsrs, ScheduledIntervalsOfGradeSequences)
+{
+    struct Case {
+        std::string grades;
+        std::vector<double> days;  // the rounded interval after each review
+    };
+    const std::vector<Case> cases{
+        {"GGGGG", {3, 11, 35, 101, 269}},
+        {"AGGGG", {1, 2, 6, 15, 36}},
+        {"GGAGG", {3, 11, 2, 6, 16}},
+        {"AAAGG", {1, 1, 1, 1, 2}},
+        {"GAGAG", {3, 1, 3, 1, 3}},
+        {"EEE", {16, 150, 1252}},
+        {"HHHH", {1, 2, 3, 4}},
+    };
+    const Fsrs fsrs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grades);
+        std::vector<double> days;
+        MemoryState state;
+        for (const char letter : c.grades) {
+            const double elapsed = days.empty() ? 0 : days.back();
+            state = fsrs.next(state, elapsed, gradeOfLetter(letter));
+            days.push_back(scheduledDays(fsrs, state.stability));
+        }
+        EXPECT_EQ(days, c.days);
+    }
+}
+
+TEST(Fsrs, GradesMoveStabilityAndDifficultyTheRightWay)
+{
+    // Long runs and odd gaps, to reach the clamps of the difficulty and very low recall.
+    const std::vector<std::string> sequences{
+        "GGGGGGGGGGGGGGGGGGGG", "AAAAAAAAAAAAAAAAAAAA", "EEEEEEEEEEEEEEEEEEEE", "HHHHHHHHHHHHHHHHHHHH",
+        "GAGAGAGAGAGAGAGAGAGA", "AAAAAAAAAAGGGGGGGGGG", "EEEEEEEEEEAAAAAAAAAA", "HEAGHEAGHEAGHEAG"};
+    const std::vector<double> gaps{0.25, 1, 7, 40, 400};
+    const Fsrs fsrs;
+    for (const std::string& grades : sequences) {
+        for (const double gap : gaps) {
+            SCOPED_TRACE(grades + " every " + std::to_string(gap) + " days");
+            MemoryState state = fsrs.first(gradeOfLetter(grades[0]));
+            for (std::size_t i = 1; i < grades.size(); ++i) {
+                const Grade grade = gradeOfLetter(grades[i]);
+                const MemoryState after = fsrs.next(state, gap, grade);
+                EXPECT_GE(after.difficulty, Fsrs::MinDifficulty);
+                EXPECT_LE(after.difficulty, Fsrs::MaxDifficulty);
+                EXPECT_GE(after.stability, Fsrs::MinStability);
+                if (grade == Grade::Again)
+                    EXPECT_LE(after.stability, state.stability);
+                else
+                    EXPECT_GT(after.stability, state.stability);
+                state = after;
+            }
+        }
+    }
+}
+
+TEST(Fsrs, AWorseGradeLeavesAHarderAndLessStableMemory)
+{
+    const Fsrs fsrs;
+    const std::vector<MemoryState> states{fsrs.first(Grade::Good), fsrs.first(Grade::Again), {50, 1}, {50, 10},
+        {0.5, 5}, {300, 7}};
+    const std::vector<double> gaps{0.5, 3, 30, 365};
+    for (const MemoryState& state : states) {
+        for (const double gap : gaps) {
+            SCOPED_TRACE("S " + std::to_string(state.stability) + " D " + std::to_string(state.difficulty)
+                         + " after " + std::to_string(gap) + " days");
+            const MemoryState again = fsrs.next(state, gap, Grade::Again);
+            const MemoryState hard = fsrs.next(state, gap, Grade::Hard);
+            const MemoryState good = fsrs.next(state, gap, Grade::Good);
+            const MemoryState easy = fsrs.next(state, gap, Grade::Easy);
+            EXPECT_LT(again.stability, hard.stability);
+            EXPECT_LT(hard.stability, good.stability);
+            EXPECT_LT(good.stability, easy.stability);
+            EXPECT_GE(again.difficulty, hard.difficulty);
+            EXPECT_GE(hard.difficulty, good.difficulty);
+            EXPECT_GE(good.difficulty, easy.difficulty);
+        }
+    }
+}
+
+TEST(Fsrs, ALapseNeverRaisesTheStability)
+{
+    const Fsrs fsrs;
+    // A cell first missed and missed again a month later: the lapse formula alone would give
+    // 0.9385616153751635 days, more than the 0.40255 it had.
+    const MemoryState weak = fsrs.first(Grade::Again);
+    EXPECT_EQ(fsrs.next(weak, 30, Grade::Again).stability, weak.stability);
+    // Where the formula gives less, it stands (second review of AAAGG in the script).
+    expectClose(fsrs.next(weak, 1, Grade::Again).stability, 0.2619420221524461);
+}
+
+TEST(Fsrs, RecallFollowsThePowerCurve)
+{
+    const Fsrs fsrs;
+    // R(t) = (1 + 19/81 t/S)^-1/2 is 0.9 at t = S, 1/2 at t = 243/19 S and 1/3 at t = 648/19 S.
+    struct Case {
+        double daysPerStability;
+        double recall;
+    };
+    const std::vector<Case> cases{{0, 1}, {1, 0.9}, {243.0 / 19, 0.5}, {648.0 / 19, 1.0 / 3}};
+    for (const double stability : {0.01, 0.4, 1.0, 3.173, 25.0, 1000.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("S " + std::to_string(stability) + " t/S " + std::to_string(c.daysPerStability));
+            const MemoryState state{stability, 5};
+            expectClose(fsrs.retrievability(state, c.daysPerStability * stability), c.recall);
+        }
+        expectClose(fsrs.intervalDays(stability), stability);
+        for (const double retention : {0.5, 0.7, 0.85, 0.95, 0.99})
+            expectClose(fsrs.retrievability({stability, 5}, fsrs.intervalDays(stability, retention)), retention);
+        // Recall falls day by day; a clock set back predicts perfect recall.
+        EXPECT_GT(fsrs.retrievability({stability, 5}, 1), fsrs.retrievability({stability, 5}, 2));
+        EXPECT_EQ(fsrs.retrievability({stability, 5}, -3), 1);
+    }
+}
+
+TEST(Fsrs, ClampsStabilityAndDifficulty)
+{
+    struct Case {
+        const char* what;
+        std::size_t weight;
+        double value;
+        Grade grade;
+        MemoryState expected;
+    };
+    // D0(G) = w4 - e^(w5 (G - 1)) + 1, so with the default w5: D0(Again) = w4 and D0(Easy) = w4 - 3.9706.
+    const std::vector<Case> cases{
+        {"no initial stability", 0, 0, Grade::Again, {Fsrs::MinStability, 7.1949}},
+        {"a tiny one", 2, 0.001, Grade::Good, {Fsrs::MinStability, 5.282434422319005}},
+        {"an easy start", 4, 2, Grade::Easy, {15.69105, Fsrs::MinDifficulty}},
+        {"a hard start", 4, 14, Grade::Again, {0.40255, Fsrs::MaxDifficulty}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fsrs::Weights weights = Fsrs::DefaultWeights;
+        weights[c.weight] = c.value;
+        const MemoryState state = Fsrs(weights).first(c.grade);
+        expectClose(state.stability, c.expected.stability);
+        expectClose(state.difficulty, c.expected.difficulty);
+    }
+}
+
+TEST(Fsrs, TheGameGradesWrongAgainAndRightGood)
+{
+    EXPECT_EQ(gradeOf(false), Grade::Again);
+    EXPECT_EQ(gradeOf(true), Grade::Good);
+}
