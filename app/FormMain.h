@@ -15,6 +15,7 @@
 #pragma once
 
 #include "AnswerLog.h"
+#include "Game.h"
 #include "HighScoreDialog.h"
 #include "ImageList.h"
 #include "Intro.h"
@@ -34,7 +35,6 @@
 #include <string>
 #include <vector>
 
-class Game;
 class KabbDBase;
 class Options;
 class PaintBox;
@@ -76,6 +76,8 @@ public:
     // The client area below the menu bar at design size.
     static constexpr int DesignClientWidth = 761;
     static constexpr int DesignClientHeight = 581;
+    // The drill's heading in the question box (Windows-1252).
+    static inline const std::string DrillHeading = "Schw\xE4" "chen \xFC" "ben";
 
     struct Dialogs {
         HighScoreDialog* HighScore = nullptr;
@@ -124,6 +126,9 @@ private:
 
     // Play controller
     void FormButton1_dwn();
+    void startGame(const std::vector<Game::Question>* drill);
+    void MenueDrillClick();
+    void showDrillHeader();
     void AdvanceQuestion(bool tableGame);
     void Timer1Timer();
     void SyncSettings();
@@ -239,6 +244,7 @@ private:
     QAction* MenueSound_miss = nullptr;
     QAction* Shade1 = nullptr;
     QAction* MenueReview = nullptr;
+    QAction* MenueDrill = nullptr;
     QAction* MenueLearningState = nullptr;
     QAction* MenueDoku = nullptr;
     QAction* MenueInfo = nullptr;
@@ -256,6 +262,8 @@ private:
     bool LastPathOn = false;
     bool ShadeOn = false;
     bool ReviewOn = true;
+    // A drill of weak cells ("Schwächen üben") runs: no clock, no high scores.
+    bool Drilling = false;
     int SlotWanted = TranspDraw::NoSlot;
     int SlotResult = TranspDraw::NoSlot;
     int SlotPoints = TranspDraw::NoSlot;

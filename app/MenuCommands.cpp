@@ -86,6 +86,8 @@ void TFormMain::createMenu()
     }
     MenueColumns[16]->setVisible(false);
     spiel->addSeparator();
+    MenueDrill = spiel->addAction(QStringLiteral("Schwächen üben"));
+    connect(MenueDrill, &QAction::triggered, this, &TFormMain::MenueDrillClick);
     MenueLearningState = spiel->addAction(QStringLiteral("Lernstand…"));
     connect(MenueLearningState, &QAction::triggered, this, &TFormMain::MenueLearningStateClick);
 

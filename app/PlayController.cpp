@@ -10,7 +10,10 @@
 #include "Sound.h"
 #include "TranspDraw.h"
 
+#include "DrillQuestions.h"
+
 #include <QAction>
+#include <QDateTime>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTimer>
@@ -34,9 +37,16 @@ void setBarRange(QProgressBar* bar, int maximum)
 
 void TFormMain::FormButton1_dwn()
 {
+    startGame(nullptr);
+}
+
+// A drill asks the given questions of the current game type, without clock and high scores.
+void TFormMain::startGame(const std::vector<Game::Question>* drill)
+{
     if (isShutDown())
         return;
     intro_->stop();
+    Drilling = drill != nullptr;
     ShowPoints(0);
     HoverItem = 0;
     CurCol = 1;
@@ -49,11 +59,11 @@ void TFormMain::FormButton1_dwn()
     pGame->SetPoints(0);
     ShowResult("", "", "");
     ShowPoints(0);
-    if (pGame->GetLevel() != Level::Tutorial && dialogs_.HighScore) {
+    if (!Drilling && pGame->GetLevel() != Level::Tutorial && dialogs_.HighScore) {
         dialogs_.HighScore->SetCategory(pGame->GetGameType(), pGame->GetLevel(), pGame->GetTimeMode());
         dialogs_.HighScore->EnterResult(0, 0);
     }
-    const int questionTotal = pGame->MakeQuestionList();
+    const int questionTotal = Drilling ? pGame->TakeQuestions(*drill) : pGame->MakeQuestionList();
     if (questionTotal <= 0) {
         // Nothing to ask (an empty start column, or no knowledge base): no game starts.
         pGame->SetRunning(0);
@@ -67,6 +77,8 @@ void TFormMain::FormButton1_dwn()
     if (pGame->GetGameType() == GameType::FindProperty) {
         DrawPropertyTable();
         pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
+        if (Drilling)
+            showDrillHeader();
     } else {
         showQuestion();
         // The table area shows its plain background in the tree game.
@@ -76,8 +88,15 @@ void TFormMain::FormButton1_dwn()
 
 void TFormMain::showQuestion()
 {
-    ShowWanted("W\xE4hle Pfad f\xFCr " + pDBase->GetColumnTitle(CurCol) + ":", pDBase->GetCellText(CurCol, CurRow),
+    const std::string ask = Drilling ? DrillHeading + ": Pfad f\xFCr " : "W\xE4hle Pfad f\xFCr ";
+    ShowWanted(ask + pDBase->GetColumnTitle(CurCol) + ":", pDBase->GetCellText(CurCol, CurRow),
                pDBase->GetCellMarkup(CurCol, CurRow));
+}
+
+// The table drill's question box names the drill and the column of the table.
+void TFormMain::showDrillHeader()
+{
+    ShowWanted(DrillHeading, pDBase->GetColumnTitle(CurCol), "");
 }
 
 // The next question: a new column unmarks the tree (and relists the table); then the table game
@@ -90,10 +109,13 @@ void TFormMain::presentNextQuestion(bool tableGame, bool columnChanged)
         pTree->ResetStates();
         pTree->DrawTree();
     }
-    if (tableGame)
+    if (tableGame) {
         pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
-    else
+        if (Drilling && columnChanged)
+            showDrillHeader();
+    } else {
         showQuestion();
+    }
 }
 
 void TFormMain::AdvanceQuestion(bool tableGame)
@@ -115,7 +137,10 @@ void TFormMain::AdvanceQuestion(bool tableGame)
     }
     pSound->PlayEnd();
     pGame->SetRunning(0);
-    if (pGame->GetLevel() != Level::Tutorial) {
+    if (Drilling) {
+        Drilling = false;
+        offerReview();
+    } else if (pGame->GetLevel() != Level::Tutorial) {
         if (tableGame)
             Timer1->stop();
         endGameWithResult(pGame->SecondsLeft);
@@ -145,7 +170,8 @@ void TFormMain::Timer1Timer()
 {
     if (isShutDown())
         return;
-    if (!pGame->IsRunning()) {
+    // A drill runs without a clock, whatever the time setting.
+    if (!pGame->IsRunning() || Drilling) {
         Timer1->stop();
         TutorSeconds = 0;
         return;
@@ -177,7 +203,10 @@ void TFormMain::SyncSettings()
     MenueFlashSephonMouseMove->setEnabled(true);
 
     const TimeMode timeMode = pGame->GetTimeMode();
-    if (timeMode != TimeMode::NoLimit) {
+    if (Drilling && pGame->IsRunning()) {
+        ProgressBarR->hide();
+        Timer1->stop();
+    } else if (timeMode != TimeMode::NoLimit) {
         setMark(timeMode == TimeMode::Generous ? MenueTimeMedium : MenueTimerHard, true);
         Timer1->start();
         setBarRange(ProgressBarR, pGame->SecondsLeft);
@@ -189,7 +218,7 @@ void TFormMain::SyncSettings()
         Timer1->stop();
     }
     const Level level = pGame->GetLevel();
-    if (level == Level::Tutorial) {
+    if (level == Level::Tutorial && !(Drilling && pGame->IsRunning())) {
         Timer1->start();
         ProgressBarR->hide();
     }
@@ -230,4 +259,19 @@ void TFormMain::SyncSettings()
     std::string whyNot;
     if (pOptions->Save(&whyNot) < 0)
         optionsSaveNotice_.report(whyNot);
+}
+
+// "Schwächen üben": a game of the due, the often missed and the new cells; with none of them the
+// question box says so and no game starts.
+void TFormMain::MenueDrillClick()
+{
+    if (isShutDown())
+        return;
+    const std::vector<Game::Question> questions =
+        drillQuestions(*pDBase, answers_->history(), QDateTime::currentDateTime());
+    if (questions.empty()) {
+        ShowWanted("Nichts zu \xFC" "ben:", "Alles gelernt \x96 morgen wieder.", "");
+        return;
+    }
+    startGame(&questions);
 }

@@ -181,6 +181,19 @@ int Game::MakeQuestionList()
     return QuestionCount;
 }
 
+int Game::TakeQuestions(const std::vector<Question>& questions)
+{
+    QuestionList.fill({});
+    QuestionIndex = 0;
+    QuestionCount = 0;
+    for (const Question& q : questions) {
+        const bool inGame = q.Column >= 1 && q.Column <= GameColumns && q.Row >= 1 && q.Row <= GameRows;
+        if (inGame && QuestionCount + 1 < QuestionSlots)
+            QuestionList[static_cast<std::size_t>(++QuestionCount)] = q;
+    }
+    return QuestionCount;
+}
+
 int Game::NextQuestion(int& column, int& row)
 {
     if (QuestionIndex <= QuestionCount)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 class Game {
 public:
@@ -66,6 +67,9 @@ public:
     int TimeBudget() const;
 
     int MakeQuestionList();
+    // Takes the questions as given (a drill) instead of drawing them: at most QuestionSlots - 1,
+    // each in a question column and row. Returns how many were taken.
+    int TakeQuestions(const std::vector<Question>& questions);
     int NextQuestion(int& column, int& row);
 
     int MakeSortedList(int column);

@@ -10,20 +10,55 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
 
 namespace {
 
-constexpr std::string_view VersionLine = "# Quillmere Lernstand, Version 1";
+constexpr std::string_view VersionLine = "# Quillmere Lernstand, Version 2";
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 // The game asks the ten spheres and the twenty-two paths.
 constexpr int LastRow = 32;
 
-enum Column : std::size_t { Spalte, Zeile, Zelle, Gefragt, Richtig, Serie, Zuletzt, ColumnCount };
-constexpr std::array<std::string_view, ColumnCount> ColumnNames{
-    "Spalte", "Zeile", "Zelle", "Gefragt", "Richtig", "Serie", "Zuletzt"};
+enum Column : std::size_t {
+    Spalte,
+    Zeile,
+    Zelle,
+    Gefragt,
+    Richtig,
+    Serie,
+    Zuletzt,
+    Stabilitaet,
+    Schwierigkeit,
+    ColumnCount
+};
+// The names in UTF-8 whatever the compiler takes the source for.
+constexpr std::array<std::string_view, ColumnCount> ColumnNames{"Spalte", "Zeile", "Zelle", "Gefragt", "Richtig",
+    "Serie", "Zuletzt", "Stabilit\xC3\xA4t", "Schwierigkeit"};
+
+// The memory state is written with this many decimals.
+constexpr double StateScale = 10000;
+constexpr int StateDecimals = 4;
+
+// The value as the file holds it. A double on that grid is the one nearest to its decimal text,
+// which is what reading that text gives, so a state kept rounded reads back equal.
+double onFileGrid(double value)
+{
+    return std::round(value * StateScale) / StateScale;
+}
+
+MemoryState onFileGrid(const MemoryState& state)
+{
+    return {std::min(onFileGrid(state.stability), LearningHistory::MaxStability), onFileGrid(state.difficulty)};
+}
+
+const Fsrs& model()
+{
+    static const Fsrs fsrs;
+    return fsrs;
+}
 
 // Column and cell may hold any character, so no separator alone keeps every pair of keys apart;
 // the column's length in front does.
@@ -127,6 +162,17 @@ void appendRecord(std::string& out, const CellRecord& record)
     }
     out += '\t';
     appendTime(out, record.lastAsked);
+    // Both fields stay empty while the cell has no state.
+    for (const double value : {record.memory.stability, record.memory.difficulty}) {
+        out += '\t';
+        if (record.memory.stability <= 0)
+            continue;
+        std::array<char, 64> text{};
+        const auto [end, error] =
+            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, StateDecimals);
+        if (error == std::errc())
+            out.append(text.data(), end);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -238,6 +284,45 @@ std::optional<int> numberOf(std::string_view field)
     return value;
 }
 
+// Digits with an optional fraction ("3.1730", "12"): no sign, no exponent, no comma; nothing
+// when the text is anything else or too large for a double.
+std::optional<double> decimalOf(std::string_view field)
+{
+    const std::size_t point = field.find('.');
+    const std::string_view whole = field.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : field.substr(point + 1);
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || (point != std::string_view::npos && !digits(fraction)))
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The state of the two fields: none when both are empty; nothing when only one is filled or a
+// value is out of its range. Values with more decimals are rounded to the file's, so what is kept
+// is written back as it reads.
+std::optional<MemoryState> memoryOf(std::string_view stabilityField, std::string_view difficultyField)
+{
+    if (stabilityField.empty() && difficultyField.empty())
+        return MemoryState();
+    const std::optional<double> stability = decimalOf(stabilityField);
+    const std::optional<double> difficulty = decimalOf(difficultyField);
+    if (!stability || !difficulty || *stability <= 0 || *stability > LearningHistory::MaxStability
+        || *difficulty < Fsrs::MinDifficulty || *difficulty > Fsrs::MaxDifficulty)
+        return std::nullopt;
+    const MemoryState state = onFileGrid(MemoryState{*stability, *difficulty});
+    // A stability too small for the file's decimals could not be written back.
+    if (state.stability <= 0)
+        return std::nullopt;
+    return state;
+}
+
 // Empty text is the invalid time; other text must be "yyyy-MM-dd HH:mm:ss" with a real date and
 // time of day.
 std::optional<QDateTime> timeOf(std::string_view text)
@@ -328,6 +413,15 @@ std::optional<CellRecord> recordOf(
         if (!when)
             return std::nullopt;
         record.lastAsked = std::move(*when);
+    }
+
+    // A file without both columns (version 1, or a spreadsheet that dropped one) holds no state;
+    // the cells start theirs at their next answer.
+    if (header.position[Stabilitaet] && header.position[Schwierigkeit]) {
+        const std::optional<MemoryState> memory = memoryOf(field(Stabilitaet), field(Schwierigkeit));
+        if (!memory)
+            return std::nullopt;
+        record.memory = *memory;
     }
     return record;
 }
@@ -473,7 +567,17 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
     } else {
         record.streak = 0;
     }
-    record.lastAsked = toTheSecond(when);
+    // Without the time of the last answer the days since it are unknown: the state starts afresh.
+    const QDateTime now = toTheSecond(when);
+    const Grade grade = gradeOf(right);
+    if (record.memory.stability > 0 && record.lastAsked.isValid()) {
+        // A clock set back counts as no time passed.
+        const double days = std::max(static_cast<double>(record.lastAsked.secsTo(now)) / 86400.0, 0.0);
+        record.memory = onFileGrid(model().next(record.memory, days, grade));
+    } else {
+        record.memory = onFileGrid(model().first(grade));
+    }
+    record.lastAsked = now;
 }
 
 const CellRecord* LearningHistory::find(const CellKey& key) const

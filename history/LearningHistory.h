@@ -4,6 +4,8 @@
 // that a spreadsheet opens.
 #pragma once
 
+#include "Fsrs.h"
+
 #include <QDateTime>
 
 #include <cstddef>
@@ -35,6 +37,9 @@ struct CellRecord {
     int streak = 0;
     // Local time, to the second; invalid when never asked.
     QDateTime lastAsked;
+    // The scheduler's memory state after the last answer, to the 4 decimals the file holds;
+    // stability 0 when there is none yet.
+    MemoryState memory;
 
     bool operator==(const CellRecord&) const = default;
 };
@@ -78,8 +83,13 @@ public:
     // The same from the file's bytes.
     LoadReport parse(std::string_view data);
 
+    // The largest stability the file holds; the model's is capped there.
+    static constexpr double MaxStability = 1e6;
+
     // One evaluated answer for the cell, at the given time (kept to the second, in local time).
-    // The file holds rows 1..32 and UTF-8 text, as cellKeyOf gives them.
+    // The memory state goes one review on, or starts with this answer when the cell has none or
+    // no time of its last answer. The file holds rows 1..32 and UTF-8 text, as cellKeyOf gives
+    // them.
     void recordAnswer(const CellKey& key, bool right, const QDateTime& when);
 
     // nullptr when the cell was never asked.

@@ -1,7 +1,10 @@
 #include "ColumnStanding.h"
 
 #include "Cp1252.h"
+#include "Fsrs.h"
 #include "KabbDBase.h"
+
+#include <algorithm>
 
 CellStanding cellStanding(const KabbDBase& base, const LearningHistory& history, int column, int row)
 {
@@ -20,15 +23,42 @@ CellStanding cellStanding(const KabbDBase& base, const LearningHistory& history,
     return standing;
 }
 
-std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHistory& history)
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+// The cell's schedule counted in: due now, or the time it falls due.
+void countSchedule(ColumnTally& tally, const CellRecord& record, const QDateTime& now)
+{
+    if (record.memory.stability <= 0 || !record.lastAsked.isValid())
+        return;
+    const Fsrs fsrs;
+    const double days = std::max(0.0, static_cast<double>(record.lastAsked.secsTo(now)) / SecondsPerDay);
+    if (fsrs.retrievability(record.memory, days) < Fsrs::TargetRetention) {
+        ++tally.due;
+        return;
+    }
+    const QDateTime dueAt =
+        record.lastAsked.addSecs(static_cast<qint64>(fsrs.intervalDays(record.memory.stability) * SecondsPerDay));
+    if (!tally.nextDue.isValid() || dueAt < tally.nextDue)
+        tally.nextDue = dueAt;
+}
+
+} // namespace
+
+std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHistory& history, const QDateTime& now)
 {
     std::vector<ColumnTally> tallies;
     for (int column = 1; column <= base.ColumnCount; ++column) {
-        ColumnTally tally{column, columnTitle(base, column), 0, 0};
+        ColumnTally tally{column, columnTitle(base, column), 0, 0, 0, {}};
         for (int row = 1; row <= StandingRows; ++row) {
             const CellStanding standing = cellStanding(base, history, column, row);
             tally.filled += standing.filled ? 1 : 0;
             tally.known += standing.filled && standing.mastery == Mastery::Known ? 1 : 0;
+            if (!standing.filled)
+                continue;
+            if (const CellRecord* record = history.find(cellKeyOf(base, column, row)))
+                countSchedule(tally, *record, now);
         }
         tallies.push_back(tally);
     }

@@ -4,6 +4,7 @@
 
 #include "LearningHistory.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -31,10 +32,15 @@ struct ColumnTally {
     QString title;
     int filled = 0;
     int known = 0;
+    // Cells whose predicted recall has fallen below the scheduler's target retention by now.
+    int due = 0;
+    // When the next of the others falls due; invalid when none has a schedule.
+    QDateTime nextDue;
 };
 
-// One tally per column of the base, in column order.
-std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHistory& history);
+// One tally per column of the base, in column order, as it stands at now.
+std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHistory& history,
+                                       const QDateTime& now = QDateTime::currentDateTime());
 
 // The column's title as the window shows it.
 QString columnTitle(const KabbDBase& base, int column);

@@ -16,9 +16,16 @@
 
 namespace {
 
+// "Farbe: 3 von 6 gewusst", then what the scheduler asks for: the cells due today, or the day the
+// next one falls due.
 QString tallyText(const ColumnTally& tally)
 {
-    return QStringLiteral("%1: %2 von %3 gewusst").arg(tally.title).arg(tally.known).arg(tally.filled);
+    QString text = QStringLiteral("%1: %2 von %3 gewusst").arg(tally.title).arg(tally.known).arg(tally.filled);
+    if (tally.due > 0)
+        text += QStringLiteral(", %1 heute fällig").arg(tally.due);
+    else if (tally.nextDue.isValid())
+        text += QStringLiteral(", fällig ab %1").arg(tally.nextDue.toString(QStringLiteral("dd.MM.yyyy")));
+    return text;
 }
 
 } // namespace
@@ -94,7 +101,7 @@ void LearningStateDialog::setColumn(int column)
 
 void LearningStateDialog::refresh()
 {
-    const std::vector<ColumnTally> tallies = columnTallies(base_, history_);
+    const std::vector<ColumnTally> tallies = columnTallies(base_, history_, clock_());
     for (const ColumnTally& tally : tallies)
         columnList_->item(tally.column - 1)->setText(tallyText(tally));
     // Wide enough for every line without a horizontal scroll bar.
@@ -109,4 +116,10 @@ void LearningStateDialog::showColumn()
     for (int row = 1; row <= SimpleTree::ElementCount; ++row)
         standings[static_cast<std::size_t>(row - 1)] = cellStanding(base_, history_, column_, row);
     treeView_->setStandings(standings);
+}
+
+void LearningStateDialog::setClock(Clock clock)
+{
+    clock_ = std::move(clock);
+    refresh();
 }

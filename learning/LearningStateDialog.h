@@ -4,7 +4,10 @@
 // refresh() brings it up to date after further answers.
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
+
+#include <functional>
 
 class KabbDBase;
 class LearningHistory;
@@ -28,6 +31,10 @@ public:
     // Reads the history again: the tree and the counts of the list.
     void refresh();
 
+    // What "now" is for the cells due (the system clock by default); refreshes.
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock);
+
     MasteryTreeView* treeView() const { return treeView_; }
     QComboBox* columnChooser() const { return columnChooser_; }
     QListWidget* columnList() const { return columnList_; }
@@ -39,6 +46,7 @@ private:
     const KabbDBase& base_;
     const LearningHistory& history_;
     int column_ = 0;
+    Clock clock_ = [] { return QDateTime::currentDateTime(); };
 
     MasteryTreeView* treeView_ = nullptr;
     QComboBox* columnChooser_ = nullptr;

@@ -12,16 +12,17 @@
 
 namespace {
 
-const std::string VersionLine = "# Quillmere Lernstand, Version 1\n";
-const std::string HeaderLine = "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n";
+const std::string VersionLine = "# Quillmere Lernstand, Version 2\n";
+const std::string HeaderLine =
+    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tStabilit\u00e4t\tSchwierigkeit\n";
 
-// Two records and their lines, written out here on their own.
-const std::string SaturnLine = "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\n";
-const std::string KetherLine = "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\n";
+// Two records and their lines, written out here on their own; Kether has no memory state yet.
+const std::string SaturnLine = "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t12.5000\t6.1234\n";
+const std::string KetherLine = "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\t\t\n";
 
 CellRecord saturn()
 {
-    return cellRecord("Planet", 3, "Saturn <astro:6>", 5, 4, 2, localTime(2024, 3, 5, 14, 7, 9));
+    return cellRecord("Planet", 3, "Saturn <astro:6>", 5, 4, 2, localTime(2024, 3, 5, 14, 7, 9), {12.5, 6.1234});
 }
 
 CellRecord kether()
@@ -80,11 +81,15 @@ TEST(HistoryFile, SaveWritesTheVersionLineTheHeaderAndOneLinePerRecordInOrder)
     history.recordAnswer({"Planet", 3, "Saturn <astro:6>"}, true, evening);
     history.recordAnswer({"Spalte\tmit Tab", 32, "Zeile 1\nZeile 2\r\\t kein Tab\\"}, true, QDateTime());
 
+    // The states, worked out by hand from the model's formulas: a first miss gives (w0, w4), a first
+    // right answer (w2, w4 - e^(2 w5) + 1); Saturn's right answer 44699 s after its miss takes
+    // that to 1.47641 and 7.17664.
     EXPECT_EQ(history.serialized(),
         VersionLine + HeaderLine
-            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\n"
-              "Gottesname (hebr\u00e4isch)\t1\t\u05d0\u05d4\u05d9\u05d4 <heb:1>\t1\t1\t1\t2024-03-05 09:05:01\n"
-              "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\n");
+            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\t1.4764\t7.1766\n"
+              "Gottesname (hebr\u00e4isch)\t1\t\u05d0\u05d4\u05d9\u05d4 <heb:1>\t1\t1\t1\t2024-03-05 09:05:01\t"
+              "3.1730\t5.2824\n"
+              "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\t3.1730\t5.2824\n");
 }
 
 TEST(HistoryFile, WhatIsWrittenReadsBackToTheSameRecords)
@@ -131,16 +136,17 @@ TEST(HistoryFile, ReadsTheColumnsByTheirHeaderNames)
     expectBothRecordsIn({
         {"as written", VersionLine + HeaderLine + SaturnLine + KetherLine},
         {"reordered by a spreadsheet",
-            "Zuletzt\tSerie\tZelle\tRichtig\tZeile\tGefragt\tSpalte\n"
-            "2024-03-05 14:07:09\t2\tSaturn <astro:6>\t4\t3\t5\tPlanet\n"
-            "2023-12-31 23:59:59\t0\tKether\t0\t1\t1\tSephira\n"},
+            "Schwierigkeit\tZuletzt\tSerie\tZelle\tRichtig\tZeile\tStabilit\u00e4t\tGefragt\tSpalte\n"
+            "6.1234\t2024-03-05 14:07:09\t2\tSaturn <astro:6>\t4\t3\t12.5000\t5\tPlanet\n"
+            "\t2023-12-31 23:59:59\t0\tKether\t0\t1\t\t1\tSephira\n"},
         {"with columns of a later version",
             "# Quillmere Lernstand, Version 3\n"
-            "Spalte\tZeile\tF\u00e4llig\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tNotiz\n"
-            "Planet\t3\t2024-04-01\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\tschwer\n"
-            "Sephira\t1\t\tKether\t1\t0\t0\t2023-12-31 23:59:59\t\n"},
-        {"with leading zeros", VersionLine + HeaderLine
-                + "Planet\t03\tSaturn <astro:6>\t005\t4\t02\t2024-03-05 14:07:09\n" + KetherLine},
+            "Spalte\tZeile\tF\u00e4llig\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tStabilit\u00e4t\tSchwierigkeit\t"
+            "Notiz\n"
+            "Planet\t3\t2024-04-01\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t12.5000\t6.1234\tschwer\n"
+            "Sephira\t1\t\tKether\t1\t0\t0\t2023-12-31 23:59:59\t\t\t\n"},
+        {"with leading zeros and fewer decimals", VersionLine + HeaderLine
+                + "Planet\t03\tSaturn <astro:6>\t005\t4\t02\t2024-03-05 14:07:09\t012.5\t6.12340\n" + KetherLine},
     });
 }
 
@@ -148,7 +154,7 @@ TEST(HistoryFile, TheVersionLineIsOptional)
 {
     expectBothRecordsIn({
         {"without version line", HeaderLine + SaturnLine + KetherLine},
-        {"with a higher version", "# Quillmere Lernstand, Version 2\n" + HeaderLine + SaturnLine + KetherLine},
+        {"with a higher version", "# Quillmere Lernstand, Version 3\n" + HeaderLine + SaturnLine + KetherLine},
         {"with comments before the header",
             VersionLine + "# von Hand bearbeitet\n\n" + HeaderLine + SaturnLine + KetherLine},
         {"with a byte-order mark", "\xEF\xBB\xBF" + VersionLine + HeaderLine + SaturnLine + KetherLine},
@@ -172,43 +178,43 @@ TEST(HistoryFile, ReadsCrLfLineEndsAndIgnoresEmptyLines)
 TEST(HistoryFile, LinesThatDoNotReadAreSkippedAndCounted)
 {
     const std::vector<FileCase> damages{
-        {"a field too few", "Planet\t4\tJupiter\t1\t1\t1\n"},
-        {"a field too many", "Planet\t4\tJupiter\t1\t1\t1\t\t\n"},
+        {"a field too few", "Planet\t4\tJupiter\t1\t1\t1\t\t\n"},
+        {"a field too many", "Planet\t4\tJupiter\t1\t1\t1\t\t\t\t\n"},
         {"no tabs", "Planet 4 Jupiter 1 1 1\n"},
-        {"row 0", "Planet\t0\tJupiter\t1\t1\t1\t\n"},
-        {"row 33", "Planet\t33\tJupiter\t1\t1\t1\t\n"},
-        {"negative row", "Planet\t-4\tJupiter\t1\t1\t1\t\n"},
-        {"row with a sign", "Planet\t+4\tJupiter\t1\t1\t1\t\n"},
-        {"row not a number", "Planet\tvier\tJupiter\t1\t1\t1\t\n"},
-        {"row with a fraction", "Planet\t4.0\tJupiter\t1\t1\t1\t\n"},
-        {"row with a blank", "Planet\t 4\tJupiter\t1\t1\t1\t\n"},
-        {"empty row", "Planet\t\tJupiter\t1\t1\t1\t\n"},
-        {"negative asked", "Planet\t4\tJupiter\t-1\t0\t0\t\n"},
-        {"asked not a number", "Planet\t4\tJupiter\tx\t0\t0\t\n"},
-        {"empty asked", "Planet\t4\tJupiter\t\t0\t0\t\n"},
-        {"asked past an int", "Planet\t4\tJupiter\t2147483648\t0\t0\t\n"},
-        {"right with a blank", "Planet\t4\tJupiter\t2\t1 \t0\t\n"},
-        {"negative streak", "Planet\t4\tJupiter\t2\t1\t-1\t\n"},
-        {"right more than asked", "Planet\t4\tJupiter\t2\t3\t0\t\n"},
-        {"streak more than right", "Planet\t4\tJupiter\t5\t2\t3\t\n"},
-        {"month 13", "Planet\t4\tJupiter\t1\t1\t1\t2024-13-01 10:00:00\n"},
-        {"30 February", "Planet\t4\tJupiter\t1\t1\t1\t2024-02-30 10:00:00\n"},
-        {"hour 24", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 24:00:00\n"},
-        {"year 0", "Planet\t4\tJupiter\t1\t1\t1\t0000-01-01 10:00:00\n"},
-        {"ISO date with T", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05T14:07:09\n"},
-        {"date without leading zeros", "Planet\t4\tJupiter\t1\t1\t1\t2024-3-5 14:07:09\n"},
-        {"German date", "Planet\t4\tJupiter\t1\t1\t1\t05.03.2024 14:07:09\n"},
-        {"date without seconds", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07\n"},
-        {"date followed by a blank", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09 \n"},
-        {"Windows-1252 column", "Planeten\xFC\t4\tJupiter\t1\t1\t1\t\n"},
-        {"cut UTF-8 sequence in the cell", "Planet\t4\tJupiter \xC3\t1\t1\t1\t\n"},
-        {"overlong UTF-8", "Planet\t4\tJupiter \xC0\xAF\t1\t1\t1\t\n"},
-        {"UTF-16 surrogate in UTF-8", "Planet\t4\tJupiter \xED\xA0\x80\t1\t1\t1\t\n"},
-        {"code point past Unicode", "Planet\t4\tJupiter \xF4\x90\x80\x80\t1\t1\t1\t\n"},
-        {"unknown escape", "Planet\t4\tJupiter\\x\t1\t1\t1\t\n"},
-        {"backslash at the end of a field", "Planet\\\t4\tJupiter\t1\t1\t1\t\n"},
-        {"bare carriage return", "Planet\t4\tJupi\rter\t1\t1\t1\t\n"},
-        {"two carriage returns at the end", "Planet\t4\tJupiter\t1\t1\t1\t\r\r\n"},
+        {"row 0", "Planet\t0\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"row 33", "Planet\t33\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"negative row", "Planet\t-4\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"row with a sign", "Planet\t+4\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"row not a number", "Planet\tvier\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"row with a fraction", "Planet\t4.0\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"row with a blank", "Planet\t 4\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"empty row", "Planet\t\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"negative asked", "Planet\t4\tJupiter\t-1\t0\t0\t\t\t\n"},
+        {"asked not a number", "Planet\t4\tJupiter\tx\t0\t0\t\t\t\n"},
+        {"empty asked", "Planet\t4\tJupiter\t\t0\t0\t\t\t\n"},
+        {"asked past an int", "Planet\t4\tJupiter\t2147483648\t0\t0\t\t\t\n"},
+        {"right with a blank", "Planet\t4\tJupiter\t2\t1 \t0\t\t\t\n"},
+        {"negative streak", "Planet\t4\tJupiter\t2\t1\t-1\t\t\t\n"},
+        {"right more than asked", "Planet\t4\tJupiter\t2\t3\t0\t\t\t\n"},
+        {"streak more than right", "Planet\t4\tJupiter\t5\t2\t3\t\t\t\n"},
+        {"month 13", "Planet\t4\tJupiter\t1\t1\t1\t2024-13-01 10:00:00\t\t\n"},
+        {"30 February", "Planet\t4\tJupiter\t1\t1\t1\t2024-02-30 10:00:00\t\t\n"},
+        {"hour 24", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 24:00:00\t\t\n"},
+        {"year 0", "Planet\t4\tJupiter\t1\t1\t1\t0000-01-01 10:00:00\t\t\n"},
+        {"ISO date with T", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05T14:07:09\t\t\n"},
+        {"date without leading zeros", "Planet\t4\tJupiter\t1\t1\t1\t2024-3-5 14:07:09\t\t\n"},
+        {"German date", "Planet\t4\tJupiter\t1\t1\t1\t05.03.2024 14:07:09\t\t\n"},
+        {"date without seconds", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07\t\t\n"},
+        {"date followed by a blank", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09 \t\t\n"},
+        {"Windows-1252 column", "Planeten\xFC\t4\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"cut UTF-8 sequence in the cell", "Planet\t4\tJupiter \xC3\t1\t1\t1\t\t\t\n"},
+        {"overlong UTF-8", "Planet\t4\tJupiter \xC0\xAF\t1\t1\t1\t\t\t\n"},
+        {"UTF-16 surrogate in UTF-8", "Planet\t4\tJupiter \xED\xA0\x80\t1\t1\t1\t\t\t\n"},
+        {"code point past Unicode", "Planet\t4\tJupiter \xF4\x90\x80\x80\t1\t1\t1\t\t\t\n"},
+        {"unknown escape", "Planet\t4\tJupiter\\x\t1\t1\t1\t\t\t\n"},
+        {"backslash at the end of a field", "Planet\\\t4\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"bare carriage return", "Planet\t4\tJupi\rter\t1\t1\t1\t\t\t\n"},
+        {"two carriage returns at the end", "Planet\t4\tJupiter\t1\t1\t1\t\t\t\r\r\n"},
     };
     std::string all = VersionLine + HeaderLine + SaturnLine;
     for (const FileCase& damage : damages) {
@@ -228,9 +234,9 @@ TEST(HistoryFile, LinesThatDoNotReadAreSkippedAndCounted)
 TEST(HistoryFile, TheFirstLineOfACellWins)
 {
     const Read read = parsed(VersionLine + HeaderLine + SaturnLine + KetherLine
-        + "Planet\t3\tSaturn <astro:6>\t9\t9\t9\t2025-01-01 00:00:00\n"
-          "Planet\t03\tSaturn <astro:6>\t1\t0\t0\t\n"
-          "Planet\t3\tSaturn <astro:7>\t1\t0\t0\t\n");
+        + "Planet\t3\tSaturn <astro:6>\t9\t9\t9\t2025-01-01 00:00:00\t1.0000\t1.0000\n"
+          "Planet\t03\tSaturn <astro:6>\t1\t0\t0\t\t\t\n"
+          "Planet\t3\tSaturn <astro:7>\t1\t0\t0\t\t\t\n");
     EXPECT_EQ(read.report.skippedLines, 2);
     EXPECT_EQ(read.records,
         (std::vector<CellRecord>{saturn(), kether(), cellRecord("Planet", 3, "Saturn <astro:7>", 1, 0, 0)}));
@@ -343,9 +349,11 @@ TEST(HistoryFile, ParseReplacesTheRecords)
 TEST(HistoryFile, LinesLongerThanTheCapAreSkipped)
 {
     const std::size_t cap = LearningHistory::MaxLineBytes;
-    // "K\t1\t" + cell + "\t1\t1\t1\t" is the cell and 11 more bytes.
-    const auto fullLine = [](std::size_t length) { return "K\t1\t" + std::string(length - 11, 'x') + "\t1\t1\t1\t\n"; };
-    // Three columns only: a save adds "\t0\t0\t0\t", 7 bytes.
+    // "K\t1\t" + cell + "\t1\t1\t1\t\t\t" is the cell and 13 more bytes.
+    const auto fullLine = [](std::size_t length) {
+        return "K\t1\t" + std::string(length - 13, 'x') + "\t1\t1\t1\t\t\t\n";
+    };
+    // Three columns only: a save adds "\t0\t0\t0\t\t\t", 9 bytes.
     const auto shortLine = [](std::size_t length) { return "K\t1\t" + std::string(length - 4, 'x') + "\n"; };
     const std::string shortHeader = "Spalte\tZeile\tZelle\n";
     struct Case {
@@ -357,8 +365,8 @@ TEST(HistoryFile, LinesLongerThanTheCapAreSkipped)
         {"at the cap", HeaderLine + fullLine(cap), 1},
         {"a byte over the cap", HeaderLine + fullLine(cap + 1), 0},
         {"far over the cap", HeaderLine + fullLine(10 * cap), 0},
-        {"at the cap as written", shortHeader + shortLine(cap - 7), 1},
-        {"under the cap as read, over it as written", shortHeader + shortLine(cap - 6), 0},
+        {"at the cap as written", shortHeader + shortLine(cap - 9), 1},
+        {"under the cap as read, over it as written", shortHeader + shortLine(cap - 8), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -380,7 +388,7 @@ TEST(HistoryFile, RecordsPastTheCapAreSkipped)
     std::string text = HeaderLine;
     const std::size_t lines = LearningHistory::MaxRecords + 3;
     for (std::size_t i = 0; i < lines; ++i)
-        text += "Spalte " + std::to_string(i) + "\t1\tZelle\t1\t1\t1\t\n";
+        text += "Spalte " + std::to_string(i) + "\t1\tZelle\t1\t1\t1\t\t\t\n";
     LearningHistory history("unused");
     EXPECT_EQ(history.parse(text).skippedLines, 3);
     ASSERT_EQ(history.records().size(), LearningHistory::MaxRecords);
@@ -398,7 +406,7 @@ TEST(HistoryFile, RecordsPastTheCapOnKeptBytesAreSkipped)
     std::string text = HeaderLine;
     for (std::size_t i = 0; i < fitting + 2; ++i) {
         const std::string column = std::to_string(100000 + i);
-        text += column + "\t1\t" + std::string(lineBytes - 17, 'z') + "\t1\t1\t1\t\n";
+        text += column + "\t1\t" + std::string(lineBytes - 19, 'z') + "\t1\t1\t1\t\t\t\n";
     }
     LearningHistory history("unused");
     EXPECT_EQ(history.parse(text).skippedLines, 2);
@@ -452,7 +460,8 @@ TEST(HistorySave, WritesWhatLoadReadsBack)
     ASSERT_TRUE(history.save(&whyNot));
     EXPECT_EQ(whyNot, "unchanged");
     EXPECT_EQ(dir.read("lernstand.tsv"),
-        VersionLine + HeaderLine + SaturnLine + KetherLine + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\n");
+        VersionLine + HeaderLine + SaturnLine + KetherLine
+            + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t0.4026\t7.1949\n");
 
     LearningHistory reader(dir.path("lernstand.tsv"));
     const LearningHistory::LoadReport report = reader.load();
@@ -482,7 +491,157 @@ TEST(HistorySave, AFailedSaveSaysWhyAndKeepsTheRecords)
         EXPECT_FALSE(history.save(&whyNot));
         EXPECT_FALSE(history.save());
         EXPECT_EQ(whyNot, c.path + ": " + c.reason);
-        EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturn(), kether()}));
+        // Kether's answer was its first under the model.
+        CellRecord answered = kether();
+        answered.memory = toFourDecimals(Fsrs().first(Grade::Again));
+        EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturn(), answered}));
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path("fehlt")));
+}
+
+// A file written before the history kept memory states reads whole, without a state, and is
+// written back in the new layout with the state fields empty.
+TEST(HistoryFile, AVersionOneFileReadsWithoutMemoryState)
+{
+    const std::string versionOne = "# Quillmere Lernstand, Version 1\n"
+                                   "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
+                                   "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\n"
+                                   "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\n";
+    LearningHistory history("unused");
+    const LearningHistory::LoadReport report = history.parse(versionOne);
+    EXPECT_FALSE(report.foreign);
+    EXPECT_EQ(report.skippedLines, 0);
+    CellRecord saturnWithoutState = saturn();
+    saturnWithoutState.memory = {};
+    EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturnWithoutState, kether()}));
+    EXPECT_EQ(history.serialized(),
+        VersionLine + HeaderLine + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t\t\n" + KetherLine);
+}
+
+// A spreadsheet that dropped one of the two state columns leaves no state, but costs no line.
+TEST(HistoryFile, AFileWithOneStateColumnOnlyReadsWithoutMemoryState)
+{
+    const std::vector<FileCase> cases{
+        {"no Schwierigkeit",
+            "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tStabilit\u00e4t\n"
+            "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t12.5000\n"
+            "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\tkaputt\n"},
+        {"no Stabilit\u00e4t",
+            "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tSchwierigkeit\n"
+            "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t6.1234\n"
+            "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\t\n"},
+    };
+    CellRecord saturnWithoutState = saturn();
+    saturnWithoutState.memory = {};
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = parsed(c.text);
+        EXPECT_EQ(read.report.skippedLines, 0);
+        EXPECT_EQ(read.records, (std::vector<CellRecord>{saturnWithoutState, kether()}));
+    }
+}
+
+// What a state field may hold: a plain decimal number in its range. Anything else costs the line.
+TEST(HistoryFile, DamagedStateFieldsCostTheLine)
+{
+    struct Case {
+        const char* what;
+        std::string stability;
+        std::string difficulty;
+    };
+    const std::vector<Case> cases{
+        {"stability without difficulty", "3.1730", ""},
+        {"difficulty without stability", "", "5.2824"},
+        {"negative stability", "-3.1730", "5.2824"},
+        {"stability with a plus sign", "+3.1730", "5.2824"},
+        {"stability with an exponent", "3.173e1", "5.2824"},
+        {"stability in hexadecimal", "0x1p3", "5.2824"},
+        {"decimal comma", "3,1730", "5.2824"},
+        {"two points", "3.17.30", "5.2824"},
+        {"no digit before the point", ".5", "5.2824"},
+        {"no digit after the point", "3.", "5.2824"},
+        {"a lone point", ".", "5.2824"},
+        {"leading blank", " 3.1730", "5.2824"},
+        {"trailing blank", "3.1730", "5.2824 "},
+        {"a word", "drei", "5.2824"},
+        {"infinity", "inf", "5.2824"},
+        {"not a number", "nan", "5.2824"},
+        {"zero stability", "0", "5.2824"},
+        {"zero stability with decimals", "0.0000", "5.2824"},
+        {"stability below the file's decimals", "0.00004", "5.2824"},
+        {"stability past a million", "1000000.0001", "5.2824"},
+        {"stability past a double", "1" + std::string(400, '0'), "5.2824"},
+        {"difficulty below 1", "3.1730", "0.9999"},
+        {"difficulty zero", "3.1730", "0"},
+        {"difficulty above 10", "3.1730", "10.0001"},
+        {"negative difficulty", "3.1730", "-5.2824"},
+        {"difficulty with a sign", "3.1730", "+5.2824"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string jupiter =
+            "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t" + c.stability + "\t" + c.difficulty + "\n";
+        const Read read = parsed(VersionLine + HeaderLine + SaturnLine + jupiter + KetherLine);
+        EXPECT_EQ(read.report.skippedLines, 1);
+        EXPECT_EQ(read.records, (std::vector<CellRecord>{saturn(), kether()}));
+    }
+}
+
+// The state fields as a hand or a spreadsheet may write them read as their value rounded to the
+// file's four decimals, at the ends of the ranges too.
+TEST(HistoryFile, StateFieldsReadToFourDecimals)
+{
+    struct Case {
+        std::string stability;
+        std::string difficulty;
+        MemoryState memory;
+    };
+    const std::vector<Case> cases{
+        {"3.1730", "5.2824", {3.173, 5.2824}},
+        {"3.173", "5.28240000", {3.173, 5.2824}},
+        {"12", "7", {12, 7}},
+        {"0007.50", "01.0", {7.5, 1}},
+        {"2.71828", "3.14159", {2.7183, 3.1416}},
+        {"2.718249", "3.141649", {2.7182, 3.1416}},
+        {"0.0001", "1", {0.0001, 1}},
+        {"1000000", "10", {1000000, 10}},
+        {"1000000.0000", "10.0000", {1000000, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stability + " " + c.difficulty);
+        const Read read = parsed(VersionLine + HeaderLine + "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t"
+            + c.stability + "\t" + c.difficulty + "\n");
+        EXPECT_EQ(read.report.skippedLines, 0);
+        ASSERT_EQ(read.records.size(), 1u);
+        EXPECT_EQ(read.records[0].memory, c.memory);
+    }
+}
+
+// Answers over days and years give states of many sizes; all of them, and the largest one the
+// file holds, read back equal and are written again byte for byte.
+TEST(HistoryFile, MemoryStatesReadBackToTheSameRecords)
+{
+    LearningHistory history("unused");
+    ASSERT_EQ(history.parse(VersionLine + HeaderLine + "Planet\t4\tJupiter\t9\t9\t9\t2024-01-01 00:00:00\t1000000\t1\n")
+                  .skippedLines,
+        0);
+    const QDateTime start = localTime(2024, 1, 1, 0, 0, 0);
+    // Jupiter's right answer ten years on would raise its stability past what the file holds; its
+    // difficulty reverts from 1 towards that of Easy: 0.0046 * 3.22450 + 0.9954 * 1.
+    history.recordAnswer({"Planet", 4, "Jupiter"}, true, start.addDays(3652));
+    EXPECT_EQ(history.find({"Planet", 4, "Jupiter"})->memory, (MemoryState{LearningHistory::MaxStability, 1.0102}));
+    const std::vector<int> spans{0, 1, 7, 1, 30, 100, 365, 3, 1000};
+    for (int cell = 0; cell < 12; ++cell) {
+        const CellKey key{"Sephira", cell % 10 + 1, "Zelle " + std::to_string(cell)};
+        QDateTime when = start.addSecs(cell * 4099);
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            when = when.addDays(spans[i]).addSecs(cell * 611 + static_cast<int>(i) * 37);
+            history.recordAnswer(key, (cell + static_cast<int>(i)) % 4 != 0, when);
+        }
+    }
+    const std::string text = history.serialized();
+    LearningHistory reader("unused");
+    EXPECT_EQ(reader.parse(text).skippedLines, 0);
+    EXPECT_EQ(reader.records(), history.records());
+    EXPECT_EQ(reader.serialized(), text);
 }

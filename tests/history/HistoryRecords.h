@@ -5,8 +5,10 @@
 
 #include <QDateTime>
 
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 inline void PrintTo(const CellKey& key, std::ostream* os)
 {
@@ -24,7 +26,13 @@ inline void PrintTo(const CellRecord& record, std::ostream* os)
 {
     PrintTo(record.key, os);
     *os << " asked " << record.asked << ", right " << record.right << ", streak " << record.streak << ", last "
-        << (record.lastAsked.isValid() ? record.lastAsked.toString(Qt::ISODate).toStdString() : "never");
+        << (record.lastAsked.isValid() ? record.lastAsked.toString(Qt::ISODate).toStdString() : "never")
+        << ", stability " << record.memory.stability << ", difficulty " << record.memory.difficulty;
+}
+
+inline void PrintTo(const MemoryState& state, std::ostream* os)
+{
+    *os << "{stability " << state.stability << ", difficulty " << state.difficulty << "}";
 }
 
 inline void PrintTo(Mastery mastery, std::ostream* os)
@@ -39,8 +47,14 @@ inline QDateTime localTime(int year, int month, int day, int hour, int minute, i
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
+// The state as the file keeps it, with four decimals.
+inline MemoryState toFourDecimals(const MemoryState& state)
+{
+    return {std::round(state.stability * 1e4) / 1e4, std::round(state.difficulty * 1e4) / 1e4};
+}
+
 inline CellRecord cellRecord(std::string column, int row, std::string cell, int asked = 0, int right = 0,
-    int streak = 0, QDateTime lastAsked = {})
+    int streak = 0, QDateTime lastAsked = {}, MemoryState memory = {})
 {
     CellRecord record;
     record.key = {std::move(column), row, std::move(cell)};
@@ -48,5 +62,20 @@ inline CellRecord cellRecord(std::string column, int row, std::string cell, int 
     record.right = right;
     record.streak = streak;
     record.lastAsked = std::move(lastAsked);
+    record.memory = memory;
     return record;
+}
+
+// The record's counts, key and time alone, for tests of what the memory state has no part in.
+inline CellRecord withoutMemory(CellRecord record)
+{
+    record.memory = {};
+    return record;
+}
+
+inline std::vector<CellRecord> withoutMemory(std::vector<CellRecord> records)
+{
+    for (CellRecord& record : records)
+        record.memory = {};
+    return records;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -47,8 +48,8 @@ TEST(RecordAnswer, CountsAndStreakFollowTheAnswers)
             history.recordAnswer(Saturn, answer == 'r', when);
         }
         ASSERT_EQ(history.records().size(), 1u);
-        EXPECT_EQ(history.records()[0], cellRecord(Saturn.column, Saturn.row, Saturn.cell, c.asked, c.right,
-                                             c.streak, when));
+        EXPECT_EQ(withoutMemory(history.records()[0]),
+            cellRecord(Saturn.column, Saturn.row, Saturn.cell, c.asked, c.right, c.streak, when));
         EXPECT_EQ(masteryOf(history.find(Saturn)), c.mastery);
     }
 }
@@ -95,7 +96,7 @@ TEST(RecordAnswer, NewCellsAreAppendedInTheOrderFirstAsked)
         cellRecord("Planet", 3, "Saturn <astro:6>", 1, 0, 0, first),
         cellRecord("Sephira", 1, "Kether", 1, 1, 1, first),
     };
-    EXPECT_EQ(history.records(), expected);
+    EXPECT_EQ(withoutMemory(history.records()), expected);
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(history.find(expected[i].key), &history.records()[i]);
     EXPECT_EQ(history.find({"Sephira", 3, "Binah"}), nullptr);
@@ -160,8 +161,91 @@ TEST(RecordAnswer, CountsStopAtTheLargestNumber)
     ASSERT_EQ(history.parse(file).skippedLines, 0);
     const QDateTime when = localTime(2024, 3, 5, 14, 7, 9);
     history.recordAnswer(Saturn, true, when);
-    EXPECT_EQ(history.records()[0],
+    EXPECT_EQ(withoutMemory(history.records()[0]),
         cellRecord(Saturn.column, Saturn.row, Saturn.cell, INT_MAX, INT_MAX, INT_MAX, when));
     history.recordAnswer(Saturn, false, when);
-    EXPECT_EQ(history.records()[0], cellRecord(Saturn.column, Saturn.row, Saturn.cell, INT_MAX, INT_MAX, 0, when));
+    EXPECT_EQ(withoutMemory(history.records()[0]),
+        cellRecord(Saturn.column, Saturn.row, Saturn.cell, INT_MAX, INT_MAX, 0, when));
+}
+
+// The state after a run of answers is the model's own chain of reviews, each rounded to the
+// file's four decimals, with the days between the answers as the seconds between them.
+TEST(RecordAnswer, MemoryStateFollowsTheModelFromAnswerToAnswer)
+{
+    struct Answer {
+        bool right;
+        int atSecond;  // after the first answer's time
+    };
+    struct Case {
+        const char* what;
+        std::vector<Answer> answers;
+    };
+    constexpr int Day = 86400;
+    const std::vector<Case> cases{
+        {"one right answer", {{true, 0}}},
+        {"one wrong answer", {{false, 0}}},
+        {"right a day, then a week apart", {{true, 0}, {true, Day}, {true, 8 * Day}}},
+        {"a miss after a good run", {{true, 0}, {true, 3 * Day}, {true, 20 * Day}, {false, 60 * Day}}},
+        {"wrong, then right three days later", {{false, 0}, {true, 3 * Day}, {true, 4 * Day + 3600}}},
+        {"twice within a minute", {{true, 0}, {true, 59}}},
+        {"half a year without play", {{true, 0}, {true, 2 * Day}, {false, 185 * Day}, {true, 186 * Day}}},
+        {"a clock set back counts as no time", {{true, Day}, {true, 0}, {false, 2 * Day}}},
+    };
+    const Fsrs fsrs;
+    const QDateTime start = localTime(2024, 1, 10, 18, 30, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LearningHistory history("unused");
+        MemoryState expected;
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            const Answer& answer = c.answers[i];
+            history.recordAnswer(Saturn, answer.right, start.addSecs(answer.atSecond));
+            const Grade grade = answer.right ? Grade::Good : Grade::Again;
+            if (i == 0) {
+                expected = toFourDecimals(fsrs.first(grade));
+            } else {
+                const double days = std::max(answer.atSecond - c.answers[i - 1].atSecond, 0) / 86400.0;
+                expected = toFourDecimals(fsrs.next(expected, days, grade));
+            }
+            ASSERT_EQ(history.find(Saturn)->memory, expected) << "after answer " << i + 1;
+        }
+    }
+}
+
+// A cell without a state (read from an older file, or never answered at a known time) takes its
+// next answer as its first review, whatever its counts say.
+TEST(RecordAnswer, WithoutStateOrTimeTheNextAnswerStartsTheState)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    const std::string header =
+        "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tStabilit\u00e4t\tSchwierigkeit\n";
+    const std::vector<Case> cases{
+        {"a line of a version 1 file",
+            "# Quillmere Lernstand, Version 1\nSpalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
+            "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-01 10:00:00\n"},
+        {"empty state fields", header + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-01 10:00:00\t\t\n"},
+        {"a state without the time of its answer",
+            header + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t\t40.0000\t2.0000\n"},
+    };
+    const Fsrs fsrs;
+    const QDateTime when = localTime(2024, 3, 5, 14, 7, 9);
+    for (const Case& c : cases) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (right ? ", right" : ", wrong"));
+            LearningHistory history("unused");
+            ASSERT_EQ(history.parse(c.file).skippedLines, 0);
+            history.recordAnswer(Saturn, right, when);
+            EXPECT_EQ(*history.find(Saturn),
+                cellRecord(Saturn.column, Saturn.row, Saturn.cell, 6, right ? 5 : 4, right ? 3 : 0, when,
+                    toFourDecimals(fsrs.first(right ? Grade::Good : Grade::Again))));
+        }
+    }
+    // An answer at no known time leaves the next one without the days between them.
+    LearningHistory history("unused");
+    history.recordAnswer(Saturn, true, QDateTime());
+    history.recordAnswer(Saturn, false, when);
+    EXPECT_EQ(history.find(Saturn)->memory, toFourDecimals(fsrs.first(Grade::Again)));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 TEST(ColumnTallies, CountFilledAndKnownCellsPerColumn)
@@ -31,6 +33,37 @@ TEST(ColumnTallies, CountFilledAndKnownCellsPerColumn)
         EXPECT_EQ(tallies[i].filled, c.filled) << c.column;
         EXPECT_EQ(tallies[i].known, c.known) << c.column;
     }
+}
+
+// What the scheduler asks for: a cell answered right a few times in one sitting holds about three
+// days; one missed last, less than one.
+TEST(ColumnTallies, CountTheCellsDueAndTellWhenTheNextFallsDue)
+{
+    const LearningFixture fixture;
+    const QDateTime answered(QDate(2024, 5, 1), QTime(12, 0));
+    struct Case {
+        int days;
+        std::array<int, 3> due;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0}},
+        // Rows 2, 6, 12 and 13 of column 1 and row 12 of column 2 were missed last or since.
+        {2, {4, 1, 0}},
+        {10, {7, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        const std::vector<ColumnTally> tallies = columnTallies(fixture.base, fixture.history, answered.addDays(c.days));
+        ASSERT_EQ(tallies.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(tallies[k].due, c.due[k]) << "column " << k + 1;
+    }
+    // Two days on, the cells of column 3 fall due a little over three days after they were answered.
+    const ColumnTally gods = columnTallies(fixture.base, fixture.history, answered.addDays(2))[2];
+    ASSERT_TRUE(gods.nextDue.isValid());
+    EXPECT_GT(gods.nextDue, answered.addSecs(3 * 86400));
+    EXPECT_LT(gods.nextDue, answered.addSecs(4 * 86400));
+    EXPECT_FALSE(columnTallies(fixture.base, fixture.history, answered.addDays(10))[2].nextDue.isValid());
 }
 
 TEST(ColumnTallies, NoneWithoutAKnowledgeBase)

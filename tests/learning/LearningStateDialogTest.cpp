@@ -31,6 +31,21 @@ QStringList itemsOf(const QListWidget& list)
     return items;
 }
 
+// Ten days after the fixture's answers every cell it answered is due again.
+QDateTime tenDaysOn()
+{
+    return QDateTime(QDate(2024, 5, 11), QTime(12, 0));
+}
+
+// The next due day, before it comes: a cell answered right holds about three days.
+TEST(LearningStateDialog, TellsWhenTheNextCellFallsDue)
+{
+    const LearningFixture fixture;
+    LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock([] { return QDateTime(QDate(2024, 5, 2), QTime(12, 0)); });
+    EXPECT_EQ(dialog.columnList()->item(2)->text(), QString::fromUtf8("Gottesname: 2 von 10 gewusst, fällig ab 04.05.2024"));
+}
+
 // The colour the tree shows in the middle of path 11, which lies clear of every other element.
 QColor shownOnPath11(MasteryTreeView& view)
 {
@@ -45,7 +60,8 @@ QColor shownOnPath11(MasteryTreeView& view)
 TEST(LearningStateDialog, ShowsTheFirstColumnAndTheKnownCellsOfAll)
 {
     const LearningFixture fixture;
-    const LearningStateDialog dialog(fixture.base, fixture.history);
+    LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock(tenDaysOn);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Lernstand"));
     EXPECT_EQ(dialog.size(), QSize(760, 620));
     EXPECT_EQ(dialog.column(), 1);
@@ -53,8 +69,9 @@ TEST(LearningStateDialog, ShowsTheFirstColumnAndTheKnownCellsOfAll)
     EXPECT_EQ(itemsOf(*dialog.columnChooser()), QStringList({QStringLiteral("Name"), colours, QStringLiteral("Gottesname")}));
     EXPECT_EQ(dialog.columnChooser()->currentIndex(), 0);
     EXPECT_EQ(itemsOf(*dialog.columnList()),
-              QStringList({QStringLiteral("Name: 3 von 32 gewusst"), colours + QStringLiteral(": 1 von 22 gewusst"),
-                           QStringLiteral("Gottesname: 2 von 10 gewusst")}));
+              QStringList({QString::fromUtf8("Name: 3 von 32 gewusst, 7 heute fällig"),
+                           colours + QString::fromUtf8(": 1 von 22 gewusst, 2 heute fällig"),
+                           QString::fromUtf8("Gottesname: 2 von 10 gewusst, 3 heute fällig")}));
     EXPECT_EQ(dialog.columnList()->currentRow(), 0);
     EXPECT_EQ(dialog.closeButton()->text(), QString::fromUtf8("Schließen"));
     EXPECT_EQ(dialog.treeView()->elementColour(2), MasteryTreeView::colourOf(Mastery::Weak));
@@ -147,11 +164,12 @@ TEST(LearningStateDialog, RefreshShowsFurtherAnswers)
 {
     LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock(tenDaysOn);
     fixture.answer(1, 2, "+++");
     fixture.answer(1, 11, "-");
     dialog.refresh();
     EXPECT_EQ(dialog.column(), 1);
-    EXPECT_EQ(dialog.columnList()->item(0)->text(), QStringLiteral("Name: 3 von 32 gewusst"));
+    EXPECT_EQ(dialog.columnList()->item(0)->text(), QString::fromUtf8("Name: 3 von 32 gewusst, 7 heute fällig"));
     EXPECT_EQ(dialog.treeView()->elementColour(2), MasteryTreeView::colourOf(Mastery::Known));
     EXPECT_EQ(dialog.treeView()->elementColour(11), MasteryTreeView::colourOf(Mastery::Weak));
 }

@@ -210,8 +210,9 @@ TEST(DamagedFile, LearningHistoryDamagedAtAnyByte)
         for (const std::size_t cut : {end - 1, end, end + 1})
             saveAt.insert(std::min(cut, whole.size()));
 
+    // A new cell: its first right answer under the model.
     const CellRecord newAnswer = cellRecord("Planet", 3, "Saturn <astro:6>", 1, 1, 1,
-        QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
+        QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)), toFourDecimals(Fsrs().first(Grade::Good)));
     TempDir dir;
     const std::string path = dir.path("lernstand.tsv");
     for (const Damage damage : {Damage::Cut, Damage::ZeroedEnd}) {

@@ -208,9 +208,15 @@ TEST_P(ReadOnlyDaten, LearningHistoryIsKeptUntilTheFolderCanBeWritten)
     const std::vector<CellRecord> played = history.records();
     ASSERT_EQ(played.size(), firstHistory().size() + 1);
     const CellRecord before = firstHistory()[7];
+    ASSERT_GT(before.memory.stability, 0);
+    // Its miss reviews the state of the file, the right answer at the same time that of the miss.
+    const Fsrs fsrs;
+    const double days = static_cast<double>(before.lastAsked.secsTo(now)) / 86400.0;
+    const MemoryState missed = toFourDecimals(fsrs.next(before.memory, days, Grade::Again));
+    const MemoryState answered = toFourDecimals(fsrs.next(missed, 0, Grade::Good));
     ASSERT_NE(history.find(asked), nullptr);
     EXPECT_EQ(*history.find(asked),
-        cellRecord(asked.column, asked.row, asked.cell, before.asked + 2, before.right + 1, 1, now))
+        cellRecord(asked.column, asked.row, asked.cell, before.asked + 2, before.right + 1, 1, now, answered))
         << "the session's answers were lost";
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(namesIn(daten), std::vector<std::string>{"lernstand.tsv"});
@@ -250,7 +256,8 @@ TEST_P(ReadOnlyDaten, LearningHistoryOfAFirstStartCreatesNoFile)
     ASSERT_TRUE(readOnly.release());
     EXPECT_TRUE(history.save());
     EXPECT_EQ(readBytes(daten + "/lernstand.tsv"),
-        historyText({cellRecord("Planet", 3, "Saturn <astro:6>", 1, 1, 1, now)}));
+        historyText({cellRecord(
+            "Planet", 3, "Saturn <astro:6>", 1, 1, 1, now, toFourDecimals(Fsrs().first(Grade::Good)))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, ReadOnlyDaten,

@@ -331,16 +331,22 @@ inline Table secondTable()
 // ---------------------------------------------------------------------------------------------
 // The learning history's file
 
-inline const std::string HistoryHead = "# Quillmere Lernstand, Version 1\n"
-                                       "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n";
+inline const std::string HistoryHead =
+    "# Quillmere Lernstand, Version 2\n"
+    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tStabilit\u00e4t\tSchwierigkeit\n";
 
-// The line of a record whose texts hold nothing that needs an escape.
+// The line of a record whose texts hold nothing that needs an escape; the state with four
+// decimals, both fields empty without one.
 inline std::string historyLine(const CellRecord& r)
 {
     const std::string time =
         r.lastAsked.isValid() ? r.lastAsked.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() : "";
+    const auto decimal = [&r](double value) {
+        return r.memory.stability > 0 ? QString::number(value, 'f', 4).toStdString() : std::string();
+    };
     return r.key.column + "\t" + std::to_string(r.key.row) + "\t" + r.key.cell + "\t" + std::to_string(r.asked)
-        + "\t" + std::to_string(r.right) + "\t" + std::to_string(r.streak) + "\t" + time + "\n";
+        + "\t" + std::to_string(r.right) + "\t" + std::to_string(r.streak) + "\t" + time + "\t"
+        + decimal(r.memory.stability) + "\t" + decimal(r.memory.difficulty) + "\n";
 }
 
 inline std::string historyText(const std::vector<CellRecord>& records)
@@ -352,7 +358,8 @@ inline std::string historyText(const std::vector<CellRecord>& records)
 }
 
 // The records after `rounds` rounds over the first `cells` cells; each round asks every cell once
-// or more. Two different rounds differ in every record, and more cells make a longer file.
+// or more. Two different rounds differ in every record, and more cells make a longer file. Every
+// third cell was asked before the history kept memory states and has none.
 inline std::vector<CellRecord> historyAfter(int rounds, int cells)
 {
     const std::array<const char*, 4> columns{"Sephira", "Planet", "Farbe (K\u00f6nigsskala)", "Gottesname"};
@@ -361,9 +368,11 @@ inline std::vector<CellRecord> historyAfter(int rounds, int cells)
     for (int i = 0; i < cells; ++i) {
         const int asked = rounds * (1 + i % 3);
         const int right = asked - i % 2;
+        const MemoryState memory =
+            i % 3 == 0 ? MemoryState{} : MemoryState{(1000 * rounds + 37 * i) / 100.0, 1 + (7 * i) % 9 + rounds / 4.0};
         records.push_back(cellRecord(columns[static_cast<std::size_t>(i % 4)], i % 32 + 1,
             "Wert " + std::to_string(i) + " <astro:" + std::to_string(i % 12) + ">", asked, right,
-            i % 5 == 0 ? 0 : right, start.addSecs(3600 * rounds + i)));
+            i % 5 == 0 ? 0 : right, start.addSecs(3600 * rounds + i), memory));
     }
     return records;
 }
