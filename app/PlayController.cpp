@@ -88,7 +88,8 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
 
 void TFormMain::showQuestion()
 {
-    const std::string ask = Drilling ? DrillHeading + ": Pfad f\xFCr " : "W\xE4hle Pfad f\xFCr ";
+    // The drill's caption names the drill instead of the task, in no more room.
+    const std::string ask = Drilling ? DrillHeading + ": " : "W\xE4hle Pfad f\xFCr ";
     ShowWanted(ask + pDBase->GetColumnTitle(CurCol) + ":", pDBase->GetCellText(CurCol, CurRow),
                pDBase->GetCellMarkup(CurCol, CurRow));
 }

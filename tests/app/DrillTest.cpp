@@ -75,7 +75,7 @@ TEST(Drill, AsksTheMissedCellFirstWithoutClockOrHighScores)
     ASSERT_TRUE(p.game().IsRunning());
     EXPECT_EQ(p.curCol(), 2);
     EXPECT_EQ(p.curRow(), missed);
-    EXPECT_EQ(p.wanted()[0], Drill + ": Pfad f\xFCr Farbe:");
+    EXPECT_EQ(p.wanted()[0], Drill + ": Farbe:");
     EXPECT_FALSE(p.clock()->isActive());
     EXPECT_FALSE(p.timeBar()->isVisible());
     // Then the cells never asked: the other two columns; the column answered right is not due.
