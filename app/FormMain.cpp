@@ -167,6 +167,7 @@ void TFormMain::FormCreate()
     intro_ = std::make_unique<Intro>(*pTranspDraw, *PBWantedT1, static_cast<Intro::Host&>(*this));
     cursor_ = std::make_unique<TableCursor>(*pTranspDraw, *PBWantedT1);
     pTree = std::make_unique<SimpleTree>(&PBTree->canvas(), &ILseph, 140, 25, [this](int ms) { pause_(ms); });
+    spotlight_ = std::make_unique<TreeSpotlight>(*pTree);
     debugLines_ = std::make_unique<ListBoxLines>(LBDebug);
     pDBase = std::make_unique<KabbDBase>(debugLines_.get());
     pGame = std::make_unique<Game>(pDBase.get(), *pRandom);
@@ -319,6 +320,7 @@ void TFormMain::shutdown()
     }
     intro_.reset();
     cursor_.reset();
+    spotlight_.reset();
     pDBase.reset();
     pTree.reset();
     pTranspDraw.reset();

@@ -2,7 +2,7 @@
 // progress bars, the falcon and the menu. It owns the objects that do the work and the parts that
 // keep their own state (Intro: the turning falcon; TableLayout: where the table's lines go;
 // TableCursor: the cursor beside a table line; AnswerLog: the learning history and the game's
-// misses), and keeps the state of play that its handlers share. Its own implementation is split
+// misses; TreeSpotlight: the element the review lights), and keeps the state of play that its handlers share. Its own implementation is split
 // by task:
 //   FormMain.cpp        start-up, layout, paint, resize, shutdown, what the intro asks of it
 //   PlayController.cpp  game start, next question, game clock, settings synchronisation
@@ -26,6 +26,7 @@
 #include "TableCursor.h"
 #include "TableLayout.h"
 #include "TranspDraw.h"
+#include "TreeSpotlight.h"
 
 #include <QMainWindow>
 
@@ -280,6 +281,7 @@ private:
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<TableCursor> cursor_;
     std::unique_ptr<AnswerLog> answers_;
+    std::unique_ptr<TreeSpotlight> spotlight_;
 
     bool FirstPaint = true;
     bool ShutdownPending = true;
@@ -297,9 +299,6 @@ private:
     int TreeHoverPrev = 0;
     int TreeLastLit = 1;
 
-    // The element the review lights, and the mark it had before
-    int ReviewLit = 0;
-    int ReviewLitState = 0;
     // A game ended while the high scores were open from the menu: its review follows when they close.
     bool ReviewPending = false;
 

@@ -10,7 +10,6 @@
 #include "PictureMarkup.h"
 #include "ReviewDialog.h"
 #include "ReviewEntries.h"
-#include "SimpleTree.h"
 
 #include <QDateTime>
 #include <QScreen>
@@ -59,18 +58,10 @@ void TFormMain::placeBesideTree(QWidget* review) const
     review->move(at);
 }
 
-// The review's element shows in the asked blue; the one lit before gets its mark back.
 void TFormMain::lightReviewElement(int element)
 {
-    if (isShutDown())
-        return;
-    if (ReviewLit != 0)
-        pTree->SetElementState(ReviewLit, ReviewLitState);
-    ReviewLit = element;
-    if (element == 0)
-        return;
-    ReviewLitState = pTree->Record(element).State;
-    pTree->SetElementState(element, SimpleTree::MarkedAsked);
+    if (!isShutDown())
+        spotlight_->light(element);
 }
 
 // The cell's pictures side by side, as the panels draw them.
