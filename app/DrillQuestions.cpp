@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr double SecondsPerDay = 86400.0;
-
-} // namespace
-
 std::vector<Game::Question> drillQuestions(const KabbDBase& base, const LearningHistory& history,
                                            const QDateTime& now, std::size_t limit)
 {
@@ -31,8 +25,7 @@ std::vector<Game::Question> drillQuestions(const KabbDBase& base, const Learning
                 candidate.timesAsked = record->asked;
                 candidate.timesRight = record->right;
                 candidate.memory = record->memory;
-                if (record->lastAsked.isValid())
-                    candidate.daysSinceLast = std::max(0.0, static_cast<double>(record->lastAsked.secsTo(now)) / SecondsPerDay);
+                candidate.daysSinceLast = daysSinceLastAnswer(*record, now);
             }
             cells.push_back({column, row});
             candidates.push_back(candidate);

@@ -455,6 +455,14 @@ CellKey cellKeyOf(const KabbDBase& base, int column, int row)
     return {utf8Of(base.GetColumnTitle(column)), row, utf8Of(cell)};
 }
 
+double daysSinceLastAnswer(const CellRecord& record, const QDateTime& now)
+{
+    if (!record.lastAsked.isValid())
+        return 0;
+    constexpr double SecondsPerDay = 86400.0;
+    return std::max(0.0, static_cast<double>(record.lastAsked.secsTo(now)) / SecondsPerDay);
+}
+
 Mastery masteryOf(const CellRecord* record)
 {
     if (!record || record->asked == 0)
@@ -571,9 +579,7 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
     const QDateTime now = toTheSecond(when);
     const Grade grade = gradeOf(right);
     if (record.memory.stability > 0 && record.lastAsked.isValid()) {
-        // A clock set back counts as no time passed.
-        const double days = std::max(static_cast<double>(record.lastAsked.secsTo(now)) / 86400.0, 0.0);
-        record.memory = onFileGrid(model().next(record.memory, days, grade));
+        record.memory = onFileGrid(model().next(record.memory, daysSinceLastAnswer(record, now), grade));
     } else {
         record.memory = onFileGrid(model().first(grade));
     }

@@ -56,6 +56,10 @@ constexpr int KnownStreak = 3;
 // A missing record (nullptr) is never asked.
 Mastery masteryOf(const CellRecord* record);
 
+// Days from the record's last answer to now, as the scheduler counts them: a clock set back counts
+// as no time passed, and a record without a last answer as 0.
+double daysSinceLastAnswer(const CellRecord& record, const QDateTime& now);
+
 class LearningHistory {
 public:
     // What reading the file found.

@@ -4,8 +4,6 @@
 #include "Fsrs.h"
 #include "KabbDBase.h"
 
-#include <algorithm>
-
 CellStanding cellStanding(const KabbDBase& base, const LearningHistory& history, int column, int row)
 {
     CellStanding standing;
@@ -33,8 +31,7 @@ void countSchedule(ColumnTally& tally, const CellRecord& record, const QDateTime
     if (record.memory.stability <= 0 || !record.lastAsked.isValid())
         return;
     const Fsrs fsrs;
-    const double days = std::max(0.0, static_cast<double>(record.lastAsked.secsTo(now)) / SecondsPerDay);
-    if (fsrs.retrievability(record.memory, days) < Fsrs::TargetRetention) {
+    if (fsrs.retrievability(record.memory, daysSinceLastAnswer(record, now)) < Fsrs::TargetRetention) {
         ++tally.due;
         return;
     }
