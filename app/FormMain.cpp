@@ -108,6 +108,8 @@ void TFormMain::createComponents()
     PBTree->setMouseTracking(true);
     connect(PBTree, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { PBTreeMouseDwn(x, y); });
     connect(PBTree, &PaintBox::mouseMove, this, &TFormMain::PBTreeMouseMove);
+    // Every box moves to the new screen together; the tree's box speaks for all of them.
+    connect(PBTree, &PaintBox::ratioChanged, this, &TFormMain::followScreenRatio);
 
     BevelR = new QFrame(Client);
     BevelR->setGeometry(424, 88, 330, 484);

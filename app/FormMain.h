@@ -193,6 +193,7 @@ private:
                        int height, int width, bool withBlank);
     bool loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent);
     void RebuildPanelBackgrounds();
+    void followScreenRatio();
     QImage GetFormImage();
     void showLoadError(const QString& message);
 

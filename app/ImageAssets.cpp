@@ -20,7 +20,7 @@ void TFormMain::showLoadError(const QString& message)
 
 bool TFormMain::loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent)
 {
-    const PictureResult loaded = loadPicture(path, transparent);
+    const PictureResult loaded = loadPicture(path, transparent, devicePixelRatioF());
     if (!loaded.Error.isEmpty()) {
         showLoadError(loaded.Error);
         return false;
@@ -36,6 +36,7 @@ bool TFormMain::FillImageList(ImageList& list, int count, const std::string& fol
                               int height, int width, bool withBlank)
 {
     PaintBusy = true;
+    list.SetRatio(devicePixelRatioF());
     const QString error = fillImageList(list, count, folder, prefix, height, width, withBlank);
     if (!error.isEmpty()) {
         showLoadError(error);
@@ -48,6 +49,8 @@ bool TFormMain::FillImageList(ImageList& list, int count, const std::string& fol
 // it stay empty, and PaintBusy stays set, so the intro and the background rebuild stay off.
 bool TFormMain::LoadImages()
 {
+    for (ImageList* list : {&ILassia, &ILhebrewLong, &ILHebrew, &ILsymbol, &ILseph})
+        list->Clear();
     const bool loaded = loadSinglePicture(nullptr, &IMCursor, "Bauteile/cursor.bmp", true)
         && loadSinglePicture(nullptr, &ImKartL, "Bauteile/KartuscheL.bmp", true)
         && loadSinglePicture(nullptr, &ImKartR, "Bauteile/KartuscheR.bmp", true)
@@ -76,7 +79,10 @@ QImage TFormMain::GetFormImage()
     const std::array<PaintBox*, 5> boxes{PBTree, PBWanted, PBResult, PBPoints, PBWantedT1};
     for (PaintBox* box : boxes)
         box->setContentHidden(true);
-    QImage image(Client->size(), QImage::Format_ARGB32_Premultiplied);
+    // At the screen's resolution, so the panels' backgrounds are as sharp as the window's.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(deviceRect(Client->rect(), ratio).size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Window));
     {
         QPainter painter(&image);
@@ -85,6 +91,18 @@ QImage TFormMain::GetFormImage()
     for (PaintBox* box : boxes)
         box->setContentHidden(false);
     return image;
+}
+
+// On a screen of another device pixel ratio the pictures are loaded again for it, and every panel
+// is drawn anew, as after a resize.
+void TFormMain::followScreenRatio()
+{
+    if (isShutDown() || PaintBusy || FirstPaint)
+        return;
+    if (!LoadImages())
+        return;
+    OnResize();
+    RepaintPanels();
 }
 
 void TFormMain::RebuildPanelBackgrounds()

@@ -107,7 +107,7 @@ void Intro::loadFrames()
     if (framesFailed_)
         return;
     for (int n = 0; n < FrameCount; ++n) {
-        const PictureResult frame = loadPicture(frameName(n), true);
+        const PictureResult frame = loadPicture(frameName(n), true, tableBox_.devicePixelRatioF());
         if (!frame.Error.isEmpty()) {
             frames_.clear();
             running_ = false;

@@ -77,7 +77,9 @@ QPixmap TFormMain::cellPictures(const std::string& markup) const
     if (images.empty())
         return {};
     const int step = list->Width() + PictureGap;
-    QPixmap row(step * static_cast<int>(images.size()) - PictureGap, list->Height());
+    const QRect logical(0, 0, step * static_cast<int>(images.size()) - PictureGap, list->Height());
+    QPixmap row(deviceRect(logical, list->Ratio()).size());
+    row.setDevicePixelRatio(list->Ratio());
     row.fill(Qt::transparent);
     QPainter painter(&row);
     for (std::size_t k = 0; k < images.size(); ++k)

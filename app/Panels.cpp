@@ -223,15 +223,18 @@ void TFormMain::ShadeWorkArea()
 {
     if (!ShadeOn)
         return;
-    const int w = PBWantedT1->width();
-    const int h = PBWantedT1->height();
-    Bitmap pattern(QSize(w, 2), Qt::white);
-    for (int x = 0; x < w; ++x)
-        pattern.SetPixel(x, (x + 1) % 2, Qt::black);
+    // Whole rows of two, as many as fit; the checkerboard is as fine as the screen's pixels.
+    const QRect area(0, 0, PBWantedT1->width(), PBWantedT1->height() / 2 * 2);
     Canvas& work = pTranspDraw->WorkBitmap;
+    QImage pattern(work.DeviceRect(area).size(), QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pattern.scanLine(y));
+        for (int x = 0; x < pattern.width(); ++x)
+            line[x] = (x + y) % 2 == 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    }
+    pattern.setDevicePixelRatio(work.Ratio());
     const CopyMode previous = work.Mode;
     work.Mode = CopyMode::And;
-    for (int j = 0; j < h / 2; ++j)
-        work.CopyRect(QRect(0, 2 * j, w, 2), pattern, QRect(0, 0, w, 2));
+    work.CopyRect(area, pattern, area);
     work.Mode = previous;
 }

@@ -20,10 +20,11 @@ bool TableCursor::moveTo(int line, const TableLayout& table)
     if (line == 0)
         return true;
     const QPoint at = table.cursorAt(line);
+    const QSize size = picture_.deviceIndependentSize().toSize();
     if (slot_ == TranspDraw::NoSlot)
-        slot_ = compositor_.SaveBoxRegion(tableBox_, at.x(), at.y(), picture_.width(), picture_.height());
+        slot_ = compositor_.SaveBoxRegion(tableBox_, at.x(), at.y(), size.width(), size.height());
     else
-        compositor_.SaveRegionInto(slot_, &tableBox_.canvas(), at.x(), at.y(), picture_.width(), picture_.height());
+        compositor_.SaveRegionInto(slot_, &tableBox_.canvas(), at.x(), at.y(), size.width(), size.height());
     if (slot_ == TranspDraw::NoSlot) {
         line_ = 0;
         return false;

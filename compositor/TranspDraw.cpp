@@ -96,11 +96,13 @@ int TranspDraw::CaptureBox(const QImage& snapshot, PaintBox& box)
 
 int TranspDraw::CaptureBoxPart(const QImage& snapshot, int x, int y, int w, int h, PaintBox& box)
 {
+    workAtRatio(box.canvas().Ratio());
     reachWork(x + w, y + h);
     // QImage::copy gives zero pixels (black, or clear in a format with alpha) where the box reaches
     // past the snapshot, rather than whatever an earlier composition left in the work bitmap.
-    const QImage under = snapshot.copy(box.x() + x, box.y() + y, w, h);
-    replacePixels(WorkBitmap, QPoint(x, y), under, under.rect());
+    const QRect part(box.x() + x, box.y() + y, w, h);
+    const QImage under = snapshot.copy(deviceRect(part, snapshot.devicePixelRatio()));
+    replacePixels(WorkBitmap, QPoint(x, y), under, QRect(0, 0, w, h));
     return SaveWork(box, x, y, w, h);
 }
 
@@ -110,6 +112,7 @@ int TranspDraw::BeginCompose(int slot)
         return NoSlot;
     Current = slot;
     const Slot& s = Slots[slot];
+    workAtRatio(s.Saved->Ratio());
     reachWork(s.Width, s.Height);
     replacePixels(WorkBitmap, QPoint(0, 0), s.Saved->Image(), QRect(0, 0, s.Width, s.Height));
     return 0;
@@ -160,7 +163,7 @@ void TranspDraw::ReleaseAll()
 void TranspDraw::store(int slot, Canvas& target, const QRect& region, const QImage& source)
 {
     // The new image is complete before the old one goes, in case the source is the old one.
-    auto saved = std::make_unique<Bitmap>(region.size());
+    auto saved = std::make_unique<Bitmap>(region.size(), Qt::transparent, target.Ratio());
     replacePixels(*saved, QPoint(0, 0), source, region);
     Slot& s = Slots[slot];
     s.X = region.x();
@@ -172,6 +175,12 @@ void TranspDraw::store(int slot, Canvas& target, const QRect& region, const QIma
     s.Saved = std::move(saved);
 }
 
+void TranspDraw::workAtRatio(qreal ratio)
+{
+    if (WorkBitmap.Ratio() != ratio)
+        WorkBitmap.Resize(WorkBitmap.Size(), ratio);
+}
+
 void TranspDraw::reachWork(int right, int bottom)
 {
     const QSize needed = WorkBitmap.Size().expandedTo(QSize(right, bottom));
@@ -180,6 +189,7 @@ void TranspDraw::reachWork(int right, int bottom)
     // The shared copy keeps the old pixels alive across the reallocation; Resize keeps the pen,
     // brush, font and mode that callers set.
     const QImage kept = WorkBitmap.Image();
+    const QRect keptArea(QPoint(0, 0), WorkBitmap.Size());
     WorkBitmap.Resize(needed);
-    replacePixels(WorkBitmap, QPoint(0, 0), kept, kept.rect());
+    replacePixels(WorkBitmap, QPoint(0, 0), kept, keptArea);
 }

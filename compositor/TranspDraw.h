@@ -55,7 +55,8 @@ public:
     // means 0, for w or h the box's width or height.
     int SaveWork(PaintBox& box, int x, int y, int w, int h);
     // The part of the window's image under the box becomes the box's background. The snapshot
-    // is the window's client area; the box's position is read in those coordinates.
+    // is the window's client area, at its own device pixel ratio; the box's position is read in
+    // its logical coordinates.
     int CaptureBox(const QImage& snapshot, PaintBox& box);
     // Like CaptureBox for the part (x, y, w, h) of the box; it is saved at (x, y) of the box.
     int CaptureBoxPart(const QImage& snapshot, int x, int y, int w, int h, PaintBox& box);
@@ -77,7 +78,8 @@ public:
     // The slot that Flush writes out. Callers that filled the work bitmap themselves set it.
     int Current = NoSlot;
     // Callers draw on it between BeginCompose and Flush. It grows (never shrinks) to hold the
-    // largest region it is asked for, so a panel wider than 500 pixels composes whole.
+    // largest region it is asked for, so a panel wider than 500 pixels composes whole, and it has
+    // the device pixel ratio of the panel being composed.
     Bitmap WorkBitmap;
     std::array<Slot, SlotCount> Slots;
 
@@ -87,6 +89,8 @@ private:
     // Gives the slot a fresh image of region (taken from source at the same place) and records
     // the region's place and target.
     void store(int slot, Canvas& target, const QRect& region, const QImage& source);
+    // The work bitmap takes the ratio of the panel it composes; its pixels are not kept.
+    void workAtRatio(qreal ratio);
     // Grows the work bitmap, keeping its pixels, so that it reaches to (right, bottom).
     void reachWork(int right, int bottom);
 

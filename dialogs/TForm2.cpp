@@ -1,5 +1,6 @@
 #include "TForm2.h"
 
+#include "Picture.h"
 #include "RtfReader.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ TForm2::TForm2(const std::string& helpFile, QWidget* parent) : QDialog(parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/dialogs/Help.png")));
+    Image1->setPixmap(resourcePicture(QStringLiteral(":/dialogs/Help.png"), devicePixelRatioF()));
     Image1->setGeometry(0, 0, 200, 429);
 
     RichEdit1 = new QTextEdit(this);

@@ -1,6 +1,7 @@
 #include "TFormAbout.h"
 
 #include "Canvas.h"
+#include "Picture.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -48,9 +49,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture(QStringLiteral(":/dialogs/About.png"));
+    const QPixmap picture = resourcePicture(QStringLiteral(":/dialogs/About.png"), devicePixelRatioF());
     Image1->setPixmap(picture);
-    Image1->setGeometry(QRect(QPoint(0, 0), picture.size()));
+    Image1->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
 
     Label1 = yellowLabel(this, "Label1", QStringLiteral("Quillmere V 2.00"), {72, 8}, 16, true);
     Label4 = yellowLabel(this, "Label4", QStringLiteral(" "), {80, 128}, 11, false);

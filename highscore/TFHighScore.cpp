@@ -2,6 +2,7 @@
 #include "TFHighScore.h"
 
 #include "Canvas.h"
+#include "Picture.h"
 #include "Cp1252.h"
 
 #include <QFontMetrics>
@@ -146,7 +147,7 @@ TFHighScore::TFHighScore(const std::string& fileName, QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/dialogs/HighScore.png")));
+    Image1->setPixmap(resourcePicture(QStringLiteral(":/dialogs/HighScore.png"), devicePixelRatioF()));
 
     Label52 = makeLabel(this, 680, 136, QString(), HeadingHeight, Yellow);
     LLevel = makeLabel(this, 256, 141, QString(), HeadingHeight, Yellow);

@@ -12,7 +12,22 @@ namespace {
 
 constexpr QImage::Format canvasFormat = QImage::Format_ARGB32_Premultiplied;
 
+// The same pixels as a plain image without a device pixel ratio, for work in image pixels. It
+// writes straight into image, which must outlive it.
+QImage devicePixels(QImage& image)
+{
+    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+
 } // namespace
+
+QRect deviceRect(const QRect& logical, qreal ratio)
+{
+    const auto edge = [ratio](int at) { return static_cast<int>(std::lround(at * ratio)); };
+    const int left = edge(logical.x());
+    const int top = edge(logical.y());
+    return {left, top, edge(logical.x() + logical.width()) - left, edge(logical.y() + logical.height()) - top};
+}
 
 void CanvasFont::SetSize(int points)
 {
@@ -28,16 +43,29 @@ QString resolveFontFamily(const QString& name)
     return name;
 }
 
-Canvas::Canvas(QSize size, QColor fill)
+Canvas::Canvas(QSize size, QColor fill, qreal ratio)
 {
-    Resize(size, fill);
+    Resize(size, ratio, fill);
 }
 
 void Canvas::Resize(QSize size, QColor fill)
 {
-    image_ = QImage(size.expandedTo({0, 0}), canvasFormat);
+    Resize(size, ratio_, fill);
+}
+
+void Canvas::Resize(QSize size, qreal ratio, QColor fill)
+{
+    size_ = size.expandedTo({0, 0});
+    ratio_ = ratio > 0 ? ratio : 1.0;
+    image_ = QImage(DeviceRect(QRect(QPoint(0, 0), size_)).size(), canvasFormat);
+    image_.setDevicePixelRatio(ratio_);
     image_.fill(fill);
     changed();
+}
+
+QRect Canvas::DeviceRect(const QRect& logical) const
+{
+    return deviceRect(logical, ratio_);
 }
 
 void Canvas::Fill(QColor colour)
@@ -65,12 +93,21 @@ void Canvas::LineTo(int x, int y)
     if (!image_.isNull()) {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        // A cosmetic one-pixel pen covers both end points like a wide one does.
-        if (Pen.Width <= 1)
-            pen = QPen(Pen.Color, 0, Qt::SolidLine, Qt::SquareCap);
-        painter.setPen(pen);
-        painter.drawLine(penPos_, QPoint(x, y));
+        if (Pen.Width > 1) {
+            painter.setPen(QPen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.drawLine(penPos_, QPoint(x, y));
+        } else if (ratio_ == 1.0) {
+            // A cosmetic one-pixel pen covers both end points like a wide one does.
+            painter.setPen(QPen(Pen.Color, 0, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(penPos_, QPoint(x, y));
+        } else {
+            // One logical pixel wide through the pixels' centres, so the line covers the same
+            // logical pixels as at 100 %, end points included, in as many image pixels as the
+            // ratio gives it.
+            painter.setPen(QPen(Pen.Color, 1.0, Qt::SolidLine, Qt::SquareCap));
+            const QPointF centre(0.5, 0.5);
+            painter.drawLine(QPointF(penPos_) + centre, QPointF(x, y) + centre);
+        }
     }
     penPos_ = {x, y};
     changed();
@@ -124,47 +161,64 @@ void Canvas::CopyRect(const QRect& destRect, const QImage& source, const QRect& 
 {
     if (image_.isNull() || source.isNull() || destRect.isEmpty() || sourceRect.isEmpty())
         return;
+    copyDevicePixels(DeviceRect(destRect), source, deviceRect(sourceRect, source.devicePixelRatio()));
+    changed();
+}
+
+void Canvas::copyDevicePixels(const QRect& to, const QImage& source, const QRect& from)
+{
+    if (to.isEmpty() || from.isEmpty())
+        return;
+    QImage target = devicePixels(image_);
     if (Mode == CopyMode::Copy) {
-        QPainter painter(&image_);
+        QPainter painter(&target);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(destRect, source, sourceRect);
-    } else {
-        // AND of the colours, pixel by pixel: white keeps the destination, black blackens it.
-        const QImage scaled = source.copy(sourceRect)
-                                  .scaled(destRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                  .convertToFormat(QImage::Format_ARGB32);
-        const QRect area = destRect.intersected(image_.rect());
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const QRgb* from = reinterpret_cast<const QRgb*>(scaled.constScanLine(y - destRect.top()));
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QRgb d = image_.pixel(x, y);
-                const QRgb s = from[x - destRect.left()];
-                image_.setPixel(x, y, qRgba(qRed(d) & qRed(s), qGreen(d) & qGreen(s), qBlue(d) & qBlue(s), 255));
-            }
+        painter.drawImage(to, source, from);
+        return;
+    }
+    // AND of the colours, pixel by pixel: white keeps the destination, black blackens it.
+    QImage part = source.copy(from);
+    part.setDevicePixelRatio(1.0);
+    const QImage scaled = part.scaled(to.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    const QRect area = to.intersected(target.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* pattern = reinterpret_cast<const QRgb*>(scaled.constScanLine(y - to.top()));
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb d = line[x];
+            const QRgb s = pattern[x - to.left()];
+            line[x] = qRgba(qRed(d) & qRed(s), qGreen(d) & qGreen(s), qBlue(d) & qBlue(s), 255);
         }
     }
-    changed();
 }
 
 void Canvas::FillRect(const QRect& rect)
 {
     if (image_.isNull())
         return;
-    QPainter painter(&image_);
+    QImage target = devicePixels(image_);
+    QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect, Brush.Color);
+    painter.fillRect(DeviceRect(rect), Brush.Color);
     changed();
 }
 
 void Canvas::SetPixel(int x, int y, QColor colour)
 {
-    if (!image_.rect().contains(x, y))
+    if (!QRect(QPoint(0, 0), size_).contains(x, y))
         return;
-    image_.setPixelColor(x, y, colour);
+    QImage target = devicePixels(image_);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(DeviceRect(QRect(x, y, 1, 1)), colour);
     changed();
 }
 
 QColor Canvas::Pixel(int x, int y) const
 {
-    return image_.rect().contains(x, y) ? image_.pixelColor(x, y) : QColor();
+    if (!QRect(QPoint(0, 0), size_).contains(x, y))
+        return {};
+    const QPoint centre(static_cast<int>((x + 0.5) * ratio_), static_cast<int>((y + 0.5) * ratio_));
+    return image_.rect().contains(centre) ? image_.pixelColor(centre) : QColor();
 }

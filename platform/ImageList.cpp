@@ -1,7 +1,5 @@
 #include "ImageList.h"
 
-#include "Picture.h"
-
 #include <QPainter>
 
 void ImageList::SetSize(int width, int height)
@@ -10,16 +8,17 @@ void ImageList::SetSize(int width, int height)
     height_ = height;
 }
 
-void ImageList::AddMasked(const QImage& picture, QRgb mask)
+void ImageList::Add(const QImage& picture)
 {
-    QImage sized(width_, height_, QImage::Format_ARGB32);
-    sized.fill(mask);
+    QImage sized(deviceRect(QRect(0, 0, width_, height_), ratio_).size(), QImage::Format_ARGB32_Premultiplied);
+    sized.fill(Qt::transparent);
     {
         QPainter painter(&sized);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_ARGB32));
+        painter.drawImage(QRect(QPoint(0, 0), picture.size()), picture, picture.rect());
     }
-    images_.push_back(maskColour(sized, mask));
+    sized.setDevicePixelRatio(ratio_);
+    images_.push_back(sized);
 }
 
 void ImageList::Draw(Canvas& canvas, int x, int y, int index) const
@@ -34,21 +33,43 @@ std::string numberedPictureName(const std::string& folder, const std::string& pr
     return folder + prefix + (number < 10 ? "0" : "") + std::to_string(number) + ".bmp";
 }
 
+namespace {
+
+// The mask colours of a folder: its blank picture's top-left pixel, for each size of picture.
+struct FolderMasks {
+    QRgb Single = 0;
+    QRgb Double = 0;
+    QRgb of(const PictureFile& file) const { return file.Scale == 2 ? Double : Single; }
+};
+
+// Masks the picture file by its size's colour and brings it to the list's ratio.
+QImage listPicture(const PictureFile& file, const FolderMasks& masks, qreal ratio)
+{
+    return pictureAtRatio(maskColour(file.Image, masks.of(file)), file.Scale, ratio);
+}
+
+} // namespace
+
 QString fillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
                       int height, int width, bool withBlank)
 {
     list.SetSize(width, height);
-    const PictureResult blank = loadPicture(folder + "blank.bmp", false);
-    if (!blank.Error.isEmpty())
+    const qreal ratio = list.Ratio();
+    const PictureFile blank = readPictureFile(folder + "blank.bmp", 1.0);
+    if (blank.Image.isNull())
         return blank.Error;
-    const QRgb mask = blank.Image.pixel(0, 0);
+    FolderMasks masks;
+    masks.Single = masks.Double = blank.Image.pixel(0, 0);
+    const PictureFile blankAtRatio = readPictureFile(folder + "blank.bmp", ratio);
+    if (blankAtRatio.Scale == 2)
+        masks.Double = blankAtRatio.Image.pixel(0, 0);
     if (withBlank)
-        list.AddMasked(blank.Image, mask);
+        list.Add(listPicture(blankAtRatio, masks, ratio));
     for (int n = 1; n <= count; ++n) {
-        const PictureResult picture = loadPicture(numberedPictureName(folder, prefix, n), false);
-        if (!picture.Error.isEmpty())
+        const PictureFile picture = readPictureFile(numberedPictureName(folder, prefix, n), ratio);
+        if (picture.Image.isNull())
             return picture.Error;
-        list.AddMasked(picture.Image, mask);
+        list.Add(listPicture(picture, masks, ratio));
     }
     return {};
 }

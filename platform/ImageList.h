@@ -1,7 +1,9 @@
 // A list of pictures of one size, drawn by index; pixels of the list's mask colour are clear.
+// The pictures are kept at the list's device pixel ratio.
 #pragma once
 
 #include "Canvas.h"
+#include "Picture.h"
 
 #include <QImage>
 #include <QString>
@@ -11,13 +13,21 @@
 
 class ImageList {
 public:
+    // The logical size of every picture.
     void SetSize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The ratio of the pictures added from now on; set it before filling the list.
+    void SetRatio(qreal ratio) { ratio_ = ratio; }
+    qreal Ratio() const { return ratio_; }
     int Count() const { return static_cast<int>(images_.size()); }
+    void Clear() { images_.clear(); }
 
-    // Adds the picture, cut or padded to the list's size, with the pixels of maskColour clear.
-    void AddMasked(const QImage& picture, QRgb mask);
+    // Adds the picture, cut or padded (clear) to the list's size. Its pixels are taken as the
+    // list's image pixels: bring it to the list's ratio first.
+    void Add(const QImage& picture);
+    // Adds the picture with the pixels of maskColour clear.
+    void AddMasked(const QImage& picture, QRgb mask) { Add(maskColour(picture, mask)); }
     // Draws image index at (x, y); an index the list does not hold draws nothing.
     void Draw(Canvas& canvas, int x, int y, int index) const;
     const QImage& Image(int index) const { return images_.at(static_cast<std::size_t>(index)); }
@@ -25,13 +35,17 @@ public:
 private:
     int width_ = 16;
     int height_ = 16;
+    qreal ratio_ = 1.0;
     std::vector<QImage> images_;
 };
 
 // Appends count numbered pictures of folder to the list: folder + prefix + number + ".bmp", with
 // numbers 1..9 written 01..09. The top-left pixel of folder's "blank.bmp" is the mask colour of
-// the whole fill, and with withBlank that picture is added first. Returns the error text of the
-// first file that cannot be read (the pictures before it stay added), or an empty text.
+// the whole fill, and with withBlank that picture is added first. At a ratio above 1 each
+// picture's double-size sibling is taken where there is one, masked by the corner of
+// "blank@2x.bmp" (or of "blank.bmp" when the folder has no double-size blank). Returns the error
+// text of the first file that cannot be read (the pictures before it stay added), or an empty
+// text.
 QString fillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
                       int height, int width, bool withBlank);
 

@@ -11,9 +11,24 @@ PaintBox::PaintBox(QWidget* parent)
 
 Canvas& PaintBox::canvas()
 {
-    if (canvas_.Size() != size())
-        canvas_.Resize(size());
+    if (canvas_.Size() != size() || canvas_.Ratio() != devicePixelRatioF())
+        canvas_.Resize(size(), devicePixelRatioF());
     return canvas_;
+}
+
+bool PaintBox::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A move to another screen; later Qt versions also tell of a ratio change on the same screen.
+    bool screenChange = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    screenChange = screenChange || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (screenChange && canvas_.Ratio() != devicePixelRatioF()) {
+        canvas();
+        Q_EMIT ratioChanged();
+    }
+    return handled;
 }
 
 void PaintBox::setContentHidden(bool hidden)
@@ -26,8 +41,9 @@ void PaintBox::paintEvent(QPaintEvent* event)
 {
     if (contentHidden_)
         return;
+    const Canvas& shown = canvas();
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas().Image(), event->rect());
+    painter.drawImage(event->rect(), shown.Image(), shown.DeviceRect(event->rect()));
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,8 @@
 // A widget that shows its own canvas. Everything is drawn on the canvas; Qt's paint events only
 // copy it to the screen, so nothing drawn is lost when the window is covered and shown again.
-// The canvas starts transparent, so the window's background shows through.
+// The canvas starts transparent, so the window's background shows through. It is kept at the
+// widget's device pixel ratio; when the window moves to a screen of another ratio, the canvas
+// starts again empty at the new ratio and ratioChanged asks its owner to draw it anew.
 #pragma once
 
 #include "Canvas.h"
@@ -13,8 +15,8 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
-    // The canvas has the widget's size, also before the widget is first shown (a hidden widget
-    // gets no resize events).
+    // The canvas has the widget's size and device pixel ratio, also before the widget is first
+    // shown (a hidden widget gets no resize events).
     Canvas& canvas();
 
     // While set, the box shows nothing: the window's image is taken without the boxes' content.
@@ -23,8 +25,10 @@ public:
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(int x, int y);
+    void ratioChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

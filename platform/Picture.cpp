@@ -1,20 +1,81 @@
 #include "Picture.h"
 
+#include "Canvas.h"
+
 #include <QFile>
 #include <QImageReader>
 
-PictureResult loadPicture(const std::string& path, bool transparent)
+namespace {
+
+QImage readImage(const std::string& path, QString* error)
 {
     const QString fileName = QFile::decodeName(path.c_str());
     QImageReader reader(fileName);
     QImage image = reader.read();
-    if (image.isNull())
-        return {{}, QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                        .arg(fileName, reader.errorString())};
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull() && error)
+        *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(fileName, reader.errorString());
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+std::string doubleSizeName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::size_t at = hasExtension ? dot : path.size();
+    return path.substr(0, at) + "@2x" + path.substr(at);
+}
+
+QPixmap resourcePicture(const QString& path, qreal ratio)
+{
+    if (ratio > 1.0) {
+        const QString sibling = QString::fromStdString(doubleSizeName(path.toStdString()));
+        QPixmap picture(sibling);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2.0);
+            return picture;
+        }
+    }
+    return QPixmap(path);
+}
+
+PictureFile readPictureFile(const std::string& path, qreal ratio)
+{
+    if (ratio > 1.0) {
+        const std::string sibling = doubleSizeName(path);
+        if (QFile::exists(QFile::decodeName(sibling.c_str()))) {
+            QImage image = readImage(sibling, nullptr);
+            if (!image.isNull())
+                return {image, 2, {}};
+        }
+    }
+    PictureFile file;
+    file.Image = readImage(path, &file.Error);
+    return file;
+}
+
+QImage pictureAtRatio(const QImage& image, int scale, qreal ratio)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize logical(image.width() / scale, image.height() / scale);
+    const QSize device = deviceRect(QRect(QPoint(0, 0), logical), ratio).size();
+    if (result.size() != device && !device.isEmpty())
+        result = result.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.setDevicePixelRatio(ratio);
+    return result;
+}
+
+PictureResult loadPicture(const std::string& path, bool transparent, qreal ratio)
+{
+    const PictureFile file = readPictureFile(path, ratio);
+    if (file.Image.isNull())
+        return {{}, file.Error};
+    QImage image = file.Image;
     if (transparent)
         image = maskColour(image, image.pixel(0, image.height() - 1));
-    return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}};
+    return {pictureAtRatio(image, file.Scale, ratio), {}};
 }
 
 QImage maskColour(QImage image, QRgb key)

@@ -12,7 +12,7 @@ void PictureBox::setPicture(const QImage& picture)
 {
     picture_ = picture;
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.size());
+        resize(picture_.deviceIndependentSize().toSize());
     update();
 }
 
@@ -26,7 +26,7 @@ void PictureBox::setAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.size());
+        resize(picture_.deviceIndependentSize().toSize());
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
