@@ -2,14 +2,17 @@
 // them (single pictures clear by their bottom-left colour, image lists masked by their folder's
 // blank picture) and drawn 1:1 on the background picture, so faults of masking, readability and
 // layout show at a glance:
-//   quillmere_contact_sheet <game folder> <sheet.png> [--all-frames]
+//   quillmere_contact_sheet <game folder> <sheet.png> [--all-frames] [--2x]
 // The top left mimics the main window at design size: falcon, bars, the two text boxes with their
-// cartouches, the tree and the intro; below follow the image lists and the intro frames.
+// cartouches, the tree and the intro; below follow the image lists and the intro frames. With
+// --2x the sheet is drawn as on a 200 % screen, from the double-size pictures ("01@2x.bmp"): the
+// same layout at twice the size.
 #include "Canvas.h"
 #include "ImageList.h"
 #include "Picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -22,11 +25,14 @@ namespace {
 
 class Sheet {
 public:
-    explicit Sheet(const QString& gameDir) : dir_(gameDir.toStdString() + "/") {}
+    Sheet(const QString& gameDir, qreal ratio) : dir_(gameDir.toStdString() + "/"), ratio_(ratio) {}
+
+    qreal ratio() const { return ratio_; }
 
     QImage single(const std::string& name, bool transparent) const
     {
-        const PictureResult result = loadPicture(dir_ + name, transparent);
+        requireDoubleSize(name);
+        const PictureResult result = loadPicture(dir_ + name, transparent, ratio_);
         if (!result.Error.isEmpty())
             throw std::runtime_error(result.Error.toStdString());
         return result.Image;
@@ -35,7 +41,12 @@ public:
     ImageList list(const std::vector<std::string>& prefixes, const std::string& folder, int count,
                    int width, int height) const
     {
+        requireDoubleSize(folder + "/blank.bmp");
+        for (const std::string& prefix : prefixes)
+            for (int number = 1; number <= count; ++number)
+                requireDoubleSize(numberedPictureName(folder + "/", prefix, number));
         ImageList images;
+        images.SetRatio(ratio_);
         for (std::size_t prefix = 0; prefix < prefixes.size(); ++prefix) {
             const QString error = fillImageList(images, count, dir_ + folder + "/", prefixes[prefix],
                                                 height, width, prefix == 0);
@@ -53,7 +64,17 @@ public:
     }
 
 private:
+    // The game would enlarge a picture without its double-size sibling; the sheet is for looking
+    // at the siblings, so it stops instead.
+    void requireDoubleSize(const std::string& name) const
+    {
+        const std::string sibling = doubleSizeName(dir_ + name);
+        if (ratio_ > 1.0 && !QFile::exists(QString::fromStdString(sibling)))
+            throw std::runtime_error(sibling + " is missing");
+    }
+
     std::string dir_;
+    qreal ratio_;
 };
 
 void label(Canvas& canvas, int x, int y, const QString& text)
@@ -143,10 +164,11 @@ QImage makeSheet(const Sheet& sheet, bool allFrames)
     const int frameRows = (frameCount + FramesPerRow - 1) / FramesPerRow;
     // Tall enough for everything; cut to what was used at the end.
     const int height = 600 + 1400 + frameRows * 210;
-    Canvas canvas(QSize(Width, height), Qt::black);
+    Canvas canvas(QSize(Width, height), Qt::black, sheet.ratio());
     // The background 1:1, tiled.
-    for (int y = 0; y < height; y += background.height())
-        for (int x = 0; x < Width; x += background.width())
+    const QSize tile = background.deviceIndependentSize().toSize();
+    for (int y = 0; y < height; y += tile.height())
+        for (int x = 0; x < Width; x += tile.width())
             canvas.Draw(x, y, background);
 
     // The main window at design size (the client area is 782 x 596; the background picture is
@@ -214,7 +236,7 @@ QImage makeSheet(const Sheet& sheet, bool allFrames)
         canvas.Draw(x, y, sheet.frame(number));
         label(canvas, x, y + 191, QString::number(number));
     }
-    return canvas.Image().copy(0, 0, Width, top + frameRows * 206);
+    return canvas.Image().copy(canvas.DeviceRect(QRect(0, 0, Width, top + frameRows * 206)));
 }
 
 } // namespace
@@ -224,13 +246,15 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     QTextStream err(stderr);
-    const bool allFrames = args.size() == 4 && args.at(3) == QStringLiteral("--all-frames");
-    if (args.size() < 3 || (args.size() == 4 && !allFrames) || args.size() > 4) {
-        err << "usage: quillmere_contact_sheet <game folder> <sheet.png> [--all-frames]\n";
+    const QStringList options = args.mid(3);
+    const bool allFrames = options.contains(QStringLiteral("--all-frames"));
+    const bool doubleSize = options.contains(QStringLiteral("--2x"));
+    if (args.size() < 3 || options.size() != int(allFrames) + int(doubleSize)) {
+        err << "usage: quillmere_contact_sheet <game folder> <sheet.png> [--all-frames] [--2x]\n";
         return 2;
     }
     try {
-        const QImage sheet = makeSheet(Sheet(args.at(1)), allFrames);
+        const QImage sheet = makeSheet(Sheet(args.at(1), doubleSize ? 2.0 : 1.0), allFrames);
         // The lowest two bits of each channel go: invisible, and the sheet compresses to less
         // than half, small enough to keep beside the documentation.
         QImage saved = sheet.convertToFormat(QImage::Format_RGB32);

@@ -150,20 +150,21 @@ void paintTree(QPainter& painter, QPointF top, double unitX, double unitY, doubl
 
 } // namespace
 
-QImage highScorePicture()
+QImage highScorePicture(int scale)
 {
     constexpr int Width = 801;
     constexpr int Height = 561;
-    QImage image(Width, Height, QImage::Format_RGB32);
+    constexpr QRect Area(0, 0, Width, Height);
+    QImage image = opaqueCanvas(Width, Height, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintNight(painter, image.rect(), 0x4157A12u, 160);
+        paintNight(painter, Area, 0x4157A12u, 160);
         // The middle, where the names stand, is a calm, slightly lighter field.
         QRadialGradient calm(QPointF(Width / 2.0, Height / 2.0), Width * 0.45);
         calm.setColorAt(0.0, QColor(60, 50, 110, 70));
         calm.setColorAt(1.0, QColor(60, 50, 110, 0));
-        painter.fillRect(image.rect(), calm);
+        painter.fillRect(Area, calm);
         painter.fillRect(QRectF(16, 16, Width - 32, Height - 32), QColor(8, 6, 20, 90));
         // A narrow band right at the edge: the dialog's third column of scores and its
         // "Schließen" button stand close to the right and bottom edges.
@@ -172,19 +173,20 @@ QImage highScorePicture()
     return image;
 }
 
-QImage helpPicture()
+QImage helpPicture(int scale)
 {
     constexpr int Width = 200;
     constexpr int Height = 429;
-    QImage image(Width, Height, QImage::Format_RGB32);
+    constexpr QRect Area(0, 0, Width, Height);
+    QImage image = opaqueCanvas(Width, Height, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintNight(painter, image.rect(), 0x7EE0F11Fu, 90);
+        paintNight(painter, Area, 0x7EE0F11Fu, 90);
         QRadialGradient glow(QPointF(Width / 2.0, 190), 160);
         glow.setColorAt(0.0, QColor(110, 80, 170, 80));
         glow.setColorAt(1.0, QColor(110, 80, 170, 0));
-        painter.fillRect(image.rect(), glow);
+        painter.fillRect(Area, glow);
         paintTree(painter, QPointF(Width / 2.0, 40), 0.62, 0.80, 15.0);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Dark, 4.0));
@@ -197,15 +199,15 @@ QImage helpPicture()
     return image;
 }
 
-QImage aboutPicture()
+QImage aboutPicture(int scale)
 {
     constexpr int Width = 300;
     constexpr int Height = 200;
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image = opaqueCanvas(Width, Height, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintNight(painter, image.rect(), 0xAB07u, 60);
+        paintNight(painter, QRect(0, 0, Width, Height), 0xAB07u, 60);
 
         // A medallion with the tree, guarded by two falcons facing it.
         const QPointF centre(Width / 2.0, Height / 2.0);
@@ -223,15 +225,15 @@ QImage aboutPicture()
         painter.drawEllipse(centre, Radius - 6.0, Radius - 6.0);
         paintTree(painter, centre - QPointF(0, 70), 0.36, 0.32, 7.0);
 
-        const double scale = 0.78;
+        const double falconSize = 0.78;
         for (const bool left : {true, false}) {
             painter.save();
             if (left) {
-                painter.translate(2, Height - 6 - FalconUnitHeight * scale);
-                painter.scale(scale, scale);
+                painter.translate(2, Height - 6 - FalconUnitHeight * falconSize);
+                painter.scale(falconSize, falconSize);
             } else {
-                painter.translate(Width - 2, Height - 6 - FalconUnitHeight * scale);
-                painter.scale(-scale, scale);
+                painter.translate(Width - 2, Height - 6 - FalconUnitHeight * falconSize);
+                painter.scale(-falconSize, falconSize);
             }
             paintFalcon(painter, 1.0);
             painter.restore();

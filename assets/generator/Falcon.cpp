@@ -188,22 +188,22 @@ void paintFalcon(QPainter& painter, double brightness)
     painter.restore();
 }
 
-QImage falconPicture()
+QImage falconPicture(int scale)
 {
     constexpr int Width = 84;
     constexpr int Height = 104;
-    QImage image = clearCanvas(Width, Height);
+    QImage image = clearCanvas(Width, Height, scale);
     {
         QPainter painter(&image);
-        const double scale = std::min((Width - 2) / FalconUnitWidth, (Height - 2) / FalconUnitHeight);
-        painter.translate((Width - FalconUnitWidth * scale) / 2.0, (Height - FalconUnitHeight * scale) / 2.0);
-        painter.scale(scale, scale);
+        const double size = std::min((Width - 2) / FalconUnitWidth, (Height - 2) / FalconUnitHeight);
+        painter.translate((Width - FalconUnitWidth * size) / 2.0, (Height - FalconUnitHeight * size) / 2.0);
+        painter.scale(size, size);
         paintFalcon(painter, 1.0);
     }
     return keyed(image);
 }
 
-QImage introFrame(int frame)
+QImage introFrame(int frame, int scale)
 {
     const double angle = 2.0 * std::numbers::pi * frame / IntroFrameCount;
     const double turn = std::cos(angle);  // negative: the back half, seen mirrored
@@ -212,14 +212,14 @@ QImage introFrame(int frame)
     // Never quite edge-on: a sliver stays, as a real figure of some depth would show.
     const double width = std::copysign(std::max(std::abs(turn), 0.06), turn == 0.0 ? 1.0 : turn);
 
-    QImage image = clearCanvas(IntroWidth, IntroHeight);
+    QImage image = clearCanvas(IntroWidth, IntroHeight, scale);
     {
         QPainter painter(&image);
-        const double scale = std::min((IntroWidth - 20) / FalconUnitWidth,
-                                      (IntroHeight - 12) / FalconUnitHeight);
+        const double size = std::min((IntroWidth - 20) / FalconUnitWidth,
+                                     (IntroHeight - 12) / FalconUnitHeight);
         // The axis through the falcon's middle stays at the middle of the frame.
-        painter.translate(IntroWidth / 2.0, (IntroHeight - FalconUnitHeight * scale) / 2.0);
-        painter.scale(scale * width, scale);
+        painter.translate(IntroWidth / 2.0, (IntroHeight - FalconUnitHeight * size) / 2.0);
+        painter.scale(size * width, size);
         painter.translate(-FalconUnitWidth / 2.0, 0);
         paintFalcon(painter, brightness);
     }

@@ -63,9 +63,9 @@ double commonScale(int count, TextOf textOf, double boxWidth, double boxHeight)
     return scale;
 }
 
-QImage goldText(const QPainterPath& outline, int width, int height)
+QImage goldText(const QPainterPath& outline, int width, int height, int scale)
 {
-    QImage ink = clearCanvas(width, height);
+    QImage ink = clearCanvas(width, height, scale);
     {
         QPainter painter(&ink);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -91,20 +91,20 @@ QString checkLetterFonts()
     return checkFont(hebrewFont(), all);
 }
 
-QImage letterPicture(int number)
+QImage letterPicture(int number, int scale)
 {
-    static const double scale = commonScale(LetterCount, letterText, 44.0, 45.0);
+    static const double size = commonScale(LetterCount, letterText, 44.0, 45.0);
     const QPointF centre(GlyphSize / 2.0, GlyphSize / 2.0);
-    return goldText(centredText(hebrewFont(), letterText(number), centre, scale), GlyphSize,
-                    GlyphSize);
+    return goldText(centredText(hebrewFont(), letterText(number), centre, size), GlyphSize,
+                    GlyphSize, scale);
 }
 
-QImage wordPicture(int number)
+QImage wordPicture(int number, int scale)
 {
-    static const double scale = commonScale(WordCount, wordText, 113.0, 35.0);
+    static const double size = commonScale(WordCount, wordText, 113.0, 35.0);
     const QPointF centre(WordWidth / 2.0, WordHeight / 2.0);
-    return goldText(centredText(hebrewFont(), wordText(number), centre, scale), WordWidth,
-                    WordHeight);
+    return goldText(centredText(hebrewFont(), wordText(number), centre, size), WordWidth,
+                    WordHeight, scale);
 }
 
 } // namespace pictures

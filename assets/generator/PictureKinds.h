@@ -1,5 +1,7 @@
-// The picture makers, one function per kind of picture. Each returns the finished image; the
-// writer in Pictures.cpp names and saves them.
+// The picture makers, one function per kind of picture. Each returns the finished image drawn
+// at scale (1, or 2 for the high-resolution set: twice the width and height, drawn anew, not
+// enlarged); the writer in Pictures.cpp names and saves them. Sizes below are in the game's
+// pixels.
 #pragma once
 
 #include <QImage>
@@ -28,39 +30,39 @@ inline constexpr int IntroHeight = 190;
 // Letters.cpp: the Hebrew letters 1..27 (22 letters, then the five final forms) and the
 // Hebrew words 1..32 of the tree's rows.
 QString checkLetterFonts();
-QImage letterPicture(int number);
-QImage wordPicture(int number);
+QImage letterPicture(int number, int scale);
+QImage wordPicture(int number, int scale);
 
 // Symbols.cpp: elements, planets, signs and further signs 1..34.
 QString checkSymbolFonts();
-QImage symbolPicture(int number);
+QImage symbolPicture(int number, int scale);
 
 // Plates.cpp: the colour plates 1..32.
-QImage platePicture(int number);
+QImage platePicture(int number, int scale);
 
 // Spheres.cpp: the sphere discs 1..10 in their four looks.
 enum class SphereLook { True, False, High, Virgin };
 QString checkSphereFonts();
-QImage spherePicture(SphereLook look, int number);
+QImage spherePicture(SphereLook look, int number, int scale);
 
 // Falcon.cpp: the start button, the intro frames, and the falcon itself for other pictures.
 // The falcon is drawn facing right into the unit box (0,0)-(100,124); brightness darkens it.
 inline constexpr double FalconUnitWidth = 100.0;
 inline constexpr double FalconUnitHeight = 124.0;
 void paintFalcon(QPainter& painter, double brightness);
-QImage falconPicture();
-QImage introFrame(int frame);
+QImage falconPicture(int scale);
+QImage introFrame(int frame, int scale);
 
 // Window.cpp: the parts of the main window.
-QImage cursorPicture();
-QImage cartouchePicture(bool answerBox);
-QImage backgroundPicture();
-QImage barFramePicture();
+QImage cursorPicture(int scale);
+QImage cartouchePicture(bool answerBox, int scale);
+QImage backgroundPicture(int scale);
+QImage barFramePicture(int scale);
 
 // Dialogs.cpp: the pictures of the three dialogs.
-QImage highScorePicture();
-QImage helpPicture();
-QImage aboutPicture();
+QImage highScorePicture(int scale);
+QImage helpPicture(int scale);
+QImage aboutPicture(int scale);
 
 // The tree's sphere centres in the game's own units (sphere 1 at 0,0; y grows downwards), for
 // the pictures that show the tree, and the spheres each path joins.

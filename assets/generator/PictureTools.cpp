@@ -11,17 +11,35 @@
 
 namespace pictures {
 
-QImage clearCanvas(int width, int height)
+QImage clearCanvas(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
+}
+
+QImage opaqueCanvas(int width, int height, int scale)
+{
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QString scaledName(const QString& name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
 }
 
 QImage keyed(const QImage& drawing, QRgb key, QRgb matte, int threshold)
 {
     const QImage source = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage result(source.size(), QImage::Format_RGB32);
+    result.setDevicePixelRatio(source.devicePixelRatio());
     const int matteRed = qRed(matte);
     const int matteGreen = qGreen(matte);
     const int matteBlue = qBlue(matte);
@@ -53,7 +71,9 @@ QImage withHalo(const QImage& drawing, QColor halo, double radius)
     const QImage source = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = source.width();
     const int height = source.height();
-    const int reach = static_cast<int>(std::ceil(radius));
+    // The rim is measured in image pixels from here on.
+    const double reachRadius = radius * source.devicePixelRatio();
+    const int reach = static_cast<int>(std::ceil(reachRadius));
 
     // Grey dilation of the coverage by a disc; the disc's rim is weighted by how far it lies
     // inside the radius, which keeps the halo's outer edge soft.
@@ -66,13 +86,25 @@ QImage withHalo(const QImage& drawing, QColor halo, double radius)
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const double distance = std::hypot(dx, dy);
-            const double weight = std::clamp(radius + 0.5 - distance, 0.0, 1.0);
+            const double weight = std::clamp(reachRadius + 0.5 - distance, 0.0, 1.0);
             if (weight > 0.0)
                 disc.push_back({dx, dy, weight});
         }
     }
-    QImage result = clearCanvas(width, height);
+    // The coverage of every pixel, read once.
+    const auto index = [width](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    };
+    std::vector<double> coverage(index(0, height));
     for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            coverage[index(x, y)] = qAlpha(in[x]) / 255.0;
+    }
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(source.devicePixelRatio());
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
             double cover = 0.0;
@@ -81,11 +113,11 @@ QImage withHalo(const QImage& drawing, QColor halo, double radius)
                 const int sy = y + offset.dy;
                 if (sx < 0 || sy < 0 || sx >= width || sy >= height)
                     continue;
-                const double alpha = qAlpha(source.pixel(sx, sy)) / 255.0 * offset.weight;
+                const double alpha = coverage[index(sx, sy)] * offset.weight;
                 cover = std::max(cover, alpha);
             }
             const double haloAlpha = cover * halo.alphaF();
-            const QRgb top = source.pixel(x, y);
+            const QRgb top = in[x];  // premultiplied
             const double topAlpha = qAlpha(top) / 255.0;
             const double under = haloAlpha * (1.0 - topAlpha);
             const auto channel = [&](int topChannel, int haloChannel) {
@@ -99,9 +131,9 @@ QImage withHalo(const QImage& drawing, QColor halo, double radius)
     return result;
 }
 
-QImage blankPicture(int width, int height, QRgb key)
+QImage blankPicture(int width, int height, int scale, QRgb key)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = opaqueCanvas(width, height, scale);
     image.fill(key);
     return image;
 }

@@ -28,21 +28,35 @@ inline constexpr QRgb KeyColour = 0xFFFF00FF;
 // glowing in the key colour.
 inline constexpr QRgb MatteColour = 0xFF161232;
 
-// A clear ARGB canvas of the given size.
-QImage clearCanvas(int width, int height);
+// Every picture is drawn at a scale: 1 for the game's own pixel sizes, 2 for the set of twice
+// the size that high-resolution screens use ("name@2x.bmp" beside "name.bmp"). Sizes, positions
+// and widths in the makers are always in the game's pixels; a canvas drawn at scale s has s x s
+// image pixels for each of them, and QPainter maps the one onto the other through the canvas's
+// device pixel ratio.
+
+// A clear ARGB canvas of the given size in the game's pixels, drawn at scale.
+QImage clearCanvas(int width, int height, int scale);
+
+// An opaque RGB canvas of the given size, drawn at scale; its pixels are undefined until painted.
+QImage opaqueCanvas(int width, int height, int scale);
+
+// The file name of a picture drawn at scale: "name.bmp" at scale 1, "name@2x.bmp" at scale 2.
+QString scaledName(const QString& name, int scale);
 
 // Turns a drawing on a clear ground into a picture for a keyed loader: pixels covered less than
 // threshold (0..255) become the key colour, all others opaque, their partial coverage blended
 // against matte. No opaque pixel keeps the key colour, so nothing drawn turns clear by accident.
+// Works pixel by pixel, so the same at every scale.
 QImage keyed(const QImage& drawing, QRgb key = KeyColour, QRgb matte = MatteColour,
              int threshold = 110);
 
 // The drawing with a soft dark rim of the given radius around everything drawn, so light glyphs
-// stay readable on light and dark backgrounds alike.
+// stay readable on light and dark backgrounds alike. The radius is in the game's pixels: at
+// scale 2 the rim reaches twice as many image pixels.
 QImage withHalo(const QImage& drawing, QColor halo, double radius);
 
-// A picture filled with the key colour: the folder's blank picture.
-QImage blankPicture(int width, int height, QRgb key = KeyColour);
+// A picture filled with the key colour: the folder's blank picture, drawn at scale.
+QImage blankPicture(int width, int height, int scale, QRgb key = KeyColour);
 
 // Simple linear congruential generator: the same seed gives the same pictures on every run and
 // every machine.

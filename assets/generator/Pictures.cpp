@@ -10,33 +10,42 @@ using namespace pictures;
 
 namespace {
 
+// The scales every picture is written at: the game's own size, and twice that for
+// high-resolution screens.
+constexpr std::array<int, 2> Scales = {1, 2};
+
 // File number n of a list: 01..09, then 10, 11, ...
 QString numbered(const QString& prefix, int number)
 {
     return prefix + QStringLiteral("%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-// One image list's folder: the blank picture, then count numbered pictures per prefix.
-bool writeList(const QDir& gameDir, const QString& folder, QSize size, const QStringList& prefixes,
-               int count, const std::function<QImage(int prefixIndex, int number)>& make, QString* error)
+// One image list's folder at one scale: the blank picture, then count numbered pictures per
+// prefix. size is the list's picture size in the game's pixels.
+bool writeList(const QDir& gameDir, const QString& folder, QSize size, int scale,
+               const QStringList& prefixes, int count,
+               const std::function<QImage(int prefixIndex, int number, int scale)>& make, QString* error)
 {
     if (!makeFolder(gameDir, folder, error))
         return false;
     const QDir dir(gameDir.filePath(folder));
-    if (!saveBmp(blankPicture(size.width(), size.height()), dir, QStringLiteral("blank.bmp"), error))
+    if (!saveBmp(blankPicture(size.width(), size.height(), scale), dir,
+                 scaledName(QStringLiteral("blank.bmp"), scale), error))
         return false;
     for (int prefix = 0; prefix < prefixes.size(); ++prefix) {
         for (int number = 1; number <= count; ++number) {
-            const QImage image = make(prefix, number);
-            if (image.size() != size) {
+            const QString name = scaledName(numbered(prefixes.at(prefix), number), scale);
+            const QImage image = make(prefix, number, scale);
+            // In image pixels: the list cuts every picture to its size.
+            if (image.size() != size * scale) {
                 if (error)
                     *error = QStringLiteral("%1/%2 came out %3 x %4")
-                                 .arg(folder, numbered(prefixes.at(prefix), number))
+                                 .arg(folder, name)
                                  .arg(image.width())
                                  .arg(image.height());
                 return false;
             }
-            if (!saveBmp(image, dir, numbered(prefixes.at(prefix), number), error))
+            if (!saveBmp(image, dir, name, error))
                 return false;
         }
     }
@@ -57,13 +66,9 @@ bool checkFonts(QString* error)
     return true;
 }
 
-} // namespace
-
-bool writePictures(const QDir& gameDir, QString* error)
+// Every picture of the game folder at one scale.
+bool writePicturesAt(const QDir& gameDir, int scale, QString* error)
 {
-    if (!checkFonts(error))
-        return false;
-
     const QSize glyph(GlyphSize, GlyphSize);
     const QSize word(WordWidth, WordHeight);
     const QSize sphere(SphereSize, SphereSize);
@@ -71,20 +76,20 @@ bool writePictures(const QDir& gameDir, QString* error)
     const std::array<SphereLook, 4> looks = {SphereLook::True, SphereLook::False, SphereLook::High,
                                              SphereLook::Virgin};
     const bool lists =
-        writeList(gameDir, QStringLiteral("Buchstaben"), glyph, none, LetterCount,
-                  [](int, int n) { return letterPicture(n); }, error)
-        && writeList(gameDir, QStringLiteral("Symbol"), glyph, none, SymbolCount,
-                     [](int, int n) { return symbolPicture(n); }, error)
-        && writeList(gameDir, QStringLiteral("hebWord"), word, {QStringLiteral("hebr")}, WordCount,
-                     [](int, int n) { return wordPicture(n); }, error)
-        && writeList(gameDir, QStringLiteral("himmelAssia"), word, {QStringLiteral("Assia")},
-                     PlateCount, [](int, int n) { return platePicture(n); }, error)
-        && writeList(gameDir, QStringLiteral("Sephs"), sphere,
+        writeList(gameDir, QStringLiteral("Buchstaben"), glyph, scale, none, LetterCount,
+                  [](int, int n, int s) { return letterPicture(n, s); }, error)
+        && writeList(gameDir, QStringLiteral("Symbol"), glyph, scale, none, SymbolCount,
+                     [](int, int n, int s) { return symbolPicture(n, s); }, error)
+        && writeList(gameDir, QStringLiteral("hebWord"), word, scale, {QStringLiteral("hebr")}, WordCount,
+                     [](int, int n, int s) { return wordPicture(n, s); }, error)
+        && writeList(gameDir, QStringLiteral("himmelAssia"), word, scale, {QStringLiteral("Assia")},
+                     PlateCount, [](int, int n, int s) { return platePicture(n, s); }, error)
+        && writeList(gameDir, QStringLiteral("Sephs"), sphere, scale,
                      {QStringLiteral("True"), QStringLiteral("False"), QStringLiteral("High"),
                       QStringLiteral("Virgin")},
                      SphereCount,
-                     [&looks](int look, int n) {
-                         return spherePicture(looks.at(static_cast<std::size_t>(look)), n);
+                     [&looks](int look, int n, int s) {
+                         return spherePicture(looks.at(static_cast<std::size_t>(look)), n, s);
                      },
                      error);
     if (!lists)
@@ -93,13 +98,14 @@ bool writePictures(const QDir& gameDir, QString* error)
     if (!makeFolder(gameDir, QStringLiteral("Bauteile"), error))
         return false;
     const QDir parts(gameDir.filePath(QStringLiteral("Bauteile")));
+    const auto name = [scale](const char* file) { return scaledName(QString::fromLatin1(file), scale); };
     const bool partsWritten =
-        saveBmp(cursorPicture(), parts, QStringLiteral("cursor.bmp"), error)
-        && saveBmp(cartouchePicture(true), parts, QStringLiteral("KartuscheL.bmp"), error)
-        && saveBmp(cartouchePicture(false), parts, QStringLiteral("KartuscheR.bmp"), error)
-        && saveJpeg(backgroundPicture(), parts, QStringLiteral("Hintergrund.jpg"), 92, error)
-        && saveBmp(falconPicture(), parts, QStringLiteral("falke5.bmp"), error)
-        && saveBmp(barFramePicture(), parts, QStringLiteral("balken.bmp"), error);
+        saveBmp(cursorPicture(scale), parts, name("cursor.bmp"), error)
+        && saveBmp(cartouchePicture(true, scale), parts, name("KartuscheL.bmp"), error)
+        && saveBmp(cartouchePicture(false, scale), parts, name("KartuscheR.bmp"), error)
+        && saveJpeg(backgroundPicture(scale), parts, name("Hintergrund.jpg"), 92, error)
+        && saveBmp(falconPicture(scale), parts, name("falke5.bmp"), error)
+        && saveBmp(barFramePicture(scale), parts, name("balken.bmp"), error);
     if (!partsWritten)
         return false;
 
@@ -107,8 +113,21 @@ bool writePictures(const QDir& gameDir, QString* error)
         return false;
     const QDir intro(gameDir.filePath(QStringLiteral("Intro")));
     for (int frame = 0; frame < IntroFrameCount; ++frame) {
-        const QString name = QStringLiteral("rotFalke%1.bmp").arg(frame, 5, 10, QLatin1Char('0'));
-        if (!saveBmp(introFrame(frame), intro, name, error))
+        const QString frameName = QStringLiteral("rotFalke%1.bmp").arg(frame, 5, 10, QLatin1Char('0'));
+        if (!saveBmp(introFrame(frame, scale), intro, scaledName(frameName, scale), error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writePictures(const QDir& gameDir, QString* error)
+{
+    if (!checkFonts(error))
+        return false;
+    for (const int scale : Scales) {
+        if (!writePicturesAt(gameDir, scale, error))
             return false;
     }
     return true;
@@ -118,7 +137,13 @@ bool writeDialogPictures(const QDir& dir, QString* error)
 {
     if (!dir.exists() && !makeFolder(QDir::root(), dir.absolutePath(), error))
         return false;
-    return savePng(highScorePicture(), dir, QStringLiteral("HighScore.png"), error)
-        && savePng(helpPicture(), dir, QStringLiteral("Help.png"), error)
-        && savePng(aboutPicture(), dir, QStringLiteral("About.png"), error);
+    for (const int scale : Scales) {
+        const bool written =
+            savePng(highScorePicture(scale), dir, scaledName(QStringLiteral("HighScore.png"), scale), error)
+            && savePng(helpPicture(scale), dir, scaledName(QStringLiteral("Help.png"), scale), error)
+            && savePng(aboutPicture(scale), dir, scaledName(QStringLiteral("About.png"), scale), error);
+        if (!written)
+            return false;
+    }
+    return true;
 }

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QString>
 
-// Writes all pictures below gameDir; false with a message in error when a file cannot be written.
+// Writes all pictures below gameDir, each at the game's size ("01.bmp") and at twice that size for
+// high-resolution screens ("01@2x.bmp"); false with a message in error when a file cannot be
+// written.
 bool writePictures(const QDir& gameDir, QString* error);
 
-// The pictures of the dialogs (high scores, documentation, info), written into dir.
+// The pictures of the dialogs (high scores, documentation, info), written into dir, each at the
+// dialog's size and at twice that size ("About.png", "About@2x.png").
 bool writeDialogPictures(const QDir& dir, QString* error);

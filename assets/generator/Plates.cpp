@@ -131,22 +131,27 @@ void paintGlow(QPainter& painter, const Plate& plate)
 
 void paintFrame(QPainter& painter)
 {
-    painter.setBrush(Qt::NoBrush);
-    // Aliased one-pixel rings: dark outside, gold, then a dark line against the colour.
+    // Aliased rings one game pixel wide: dark outside, gold, then a dark line against the
+    // colour. Filled, not stroked, so that at every scale they cover whole game pixels and
+    // close up without gaps.
     const std::array<QColor, 3> rings = {QColor(58, 40, 14), QColor(226, 186, 92),
                                          QColor(120, 84, 26)};
     for (int ring = 0; ring < 3; ++ring) {
-        painter.setPen(QPen(rings.at(static_cast<std::size_t>(ring)), 0));
-        painter.drawRect(QRect(ring, ring, WordWidth - 1 - 2 * ring, WordHeight - 1 - 2 * ring));
+        const QColor colour = rings.at(static_cast<std::size_t>(ring));
+        const QRect outer(ring, ring, WordWidth - 2 * ring, WordHeight - 2 * ring);
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), 1), colour);
+        painter.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), 1), colour);
+        painter.fillRect(QRect(outer.left(), outer.top(), 1, outer.height()), colour);
+        painter.fillRect(QRect(outer.right(), outer.top(), 1, outer.height()), colour);
     }
 }
 
 } // namespace
 
-QImage platePicture(int number)
+QImage platePicture(int number, int scale)
 {
     const Plate& plate = plates().at(static_cast<std::size_t>(number - 1));
-    QImage image = clearCanvas(WordWidth, WordHeight);
+    QImage image = clearCanvas(WordWidth, WordHeight, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -48,14 +48,14 @@ QString checkSphereFonts()
     return checkFont(numberFont(), QStringLiteral("0123456789"));
 }
 
-QImage spherePicture(SphereLook look, int number)
+QImage spherePicture(SphereLook look, int number, int scale)
 {
     const Look colours = lookOf(look);
     // The game draws the picture at the sphere's centre minus 20: pixel 20 is the centre.
     const QPointF centre(20.5, 20.5);
     constexpr double Radius = 19.0;
 
-    QImage image = clearCanvas(SphereSize, SphereSize);
+    QImage image = clearCanvas(SphereSize, SphereSize, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -76,7 +76,7 @@ QImage spherePicture(SphereLook look, int number)
         painter.drawEllipse(centre, inner, inner);
 
         // One letter size for all numbers; "10" sets it.
-        static const double scale = [] {
+        static const double size = [] {
             QPainterPath widest;
             widest.addText(0, 0, numberFont(), QStringLiteral("10"));
             return 23.0 / widest.boundingRect().width();
@@ -90,7 +90,7 @@ QImage spherePicture(SphereLook look, int number)
         figure.addText(0, 0, numberFont(), QStringLiteral("0"));
         QTransform transform;
         transform.translate(centre.x(), centre.y());
-        transform.scale(scale, scale);
+        transform.scale(size, size);
         transform.translate(-bounds.center().x(), -figure.boundingRect().center().y());
         const QPainterPath placed = transform.map(digits);
 

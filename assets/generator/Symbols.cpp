@@ -163,10 +163,10 @@ QString checkSymbolFonts()
     return {};
 }
 
-QImage symbolPicture(int number)
+QImage symbolPicture(int number, int scale)
 {
     const Symbol& symbol = Symbols.at(static_cast<std::size_t>(number - 1));
-    QImage ink = clearCanvas(GlyphSize, GlyphSize);
+    QImage ink = clearCanvas(GlyphSize, GlyphSize, scale);
     {
         QPainter painter(&ink);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -15,13 +15,13 @@
 
 namespace pictures {
 
-QImage cursorPicture()
+QImage cursorPicture(int scale)
 {
     // 30 x 20, the arrow in the right half. The table draws the picture 10 pixels left of a
     // column and 4 above the line's top, and the first column starts at the box's edge, so
     // only the right 20 pixels are sure to show: the arrow sits there, its tip level with the
     // middle of the line, clear of the text that starts 25 pixels into the column.
-    QImage image = clearCanvas(30, 20);
+    QImage image = clearCanvas(30, 20, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -37,14 +37,14 @@ QImage cursorPicture()
     return keyed(image);
 }
 
-QImage cartouchePicture(bool answerBox)
+QImage cartouchePicture(bool answerBox, int scale)
 {
     // An Egyptian cartouche: a loop of rope round the text, tied off by a bar at one end. The
     // bars sit at the outer ends of the two boxes (question box left, answer box right). The
     // loop stays clear of the text (from x 40) and pictures (from 30,17) that the boxes show.
     constexpr int Width = 330;
     constexpr int Height = 80;
-    QImage image = clearCanvas(Width, Height);
+    QImage image = clearCanvas(Width, Height, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -112,11 +112,12 @@ QImage cartouchePicture(bool answerBox)
     return keyed(image);
 }
 
-QImage backgroundPicture()
+QImage backgroundPicture(int scale)
 {
     constexpr int Width = 800;
     constexpr int Height = 600;
-    QImage image(Width, Height, QImage::Format_RGB32);
+    constexpr QRect Area(0, 0, Width, Height);
+    QImage image = opaqueCanvas(Width, Height, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -124,17 +125,17 @@ QImage backgroundPicture()
         night.setColorAt(0.0, QColor(30, 22, 66));
         night.setColorAt(0.55, QColor(20, 16, 50));
         night.setColorAt(1.0, QColor(10, 8, 28));
-        painter.fillRect(image.rect(), night);
+        painter.fillRect(Area, night);
 
         // Faint violet clouds behind the tree and the table, and a mottle of small wisps over
         // everything as a texture (soft, so the picture stays small as a JPEG).
         Lcg random(0xB16B00B5u);
-        const auto cloud = [&painter, &image](QPointF centre, double radius, QColor tint, int alpha) {
+        const auto cloud = [&painter, Area](QPointF centre, double radius, QColor tint, int alpha) {
             QRadialGradient glow(centre, radius);
             glow.setColorAt(0.0, QColor(tint.red(), tint.green(), tint.blue(), alpha));
             glow.setColorAt(1.0, QColor(tint.red(), tint.green(), tint.blue(), 0));
             painter.fillRect(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
-                                 .intersected(QRectF(image.rect())),
+                                 .intersected(QRectF(Area)),
                              glow);
         };
         for (int big = 0; big < 9; ++big) {
@@ -162,18 +163,18 @@ QImage backgroundPicture()
         QRadialGradient vignette(QPointF(Width / 2.0, Height / 2.0), Width * 0.75);
         vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
         vignette.setColorAt(1.0, QColor(0, 0, 0, 110));
-        painter.fillRect(image.rect(), vignette);
+        painter.fillRect(Area, vignette);
     }
     return image;
 }
 
-QImage barFramePicture()
+QImage barFramePicture(int scale)
 {
     // 20 x 420 behind a 9 pixel wide progress bar that starts 4 pixels in; the opening stays
     // clear, the rounded corners keep the bottom-left pixel the key colour.
     constexpr int Width = 20;
     constexpr int Height = 420;
-    QImage image = clearCanvas(Width, Height);
+    QImage image = clearCanvas(Width, Height, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

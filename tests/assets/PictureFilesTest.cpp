@@ -1,8 +1,11 @@
 // The generated pictures, read from the staged game folder the way the game reads them: single
 // pictures clear by their bottom-left colour, image lists masked by their folder's blank picture.
+// Every picture comes twice: at the game's size, and at twice that for high-resolution screens
+// ("01.bmp" and "01@2x.bmp" side by side).
 #include "ImageList.h"
 #include "Picture.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
@@ -11,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -24,6 +29,18 @@ const QString GameDir = QStringLiteral(QUILLMERE_GAME_DIR);
 std::string gamePath(const QString& relative)
 {
     return (GameDir + QLatin1Char('/') + relative).toStdString();
+}
+
+// The scales every picture is written at.
+constexpr std::array<int, 2> Scales = {1, 2};
+
+// The file of a picture at a scale: "Sephs/True01.bmp", "Sephs/True01@2x.bmp".
+QString atScale(const QString& file, int scale)
+{
+    if (scale == 1)
+        return file;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
 }
 
 QString numbered(const QString& prefix, int number)
@@ -101,6 +118,15 @@ QImage loaded(const QString& relative, bool transparent)
     return result.Image;
 }
 
+// A picture file's pixels as stored, unmasked, one image pixel per file pixel.
+QImage storedPixels(const QString& relative)
+{
+    QImage image(QString::fromStdString(gamePath(relative)));
+    EXPECT_FALSE(image.isNull()) << relative.toStdString();
+    image.setDevicePixelRatio(1.0);  // reading a name with "@2x" sets 2
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 double distance(QRgb a, QRgb b)
 {
     return std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b));
@@ -126,6 +152,16 @@ struct Coverage {
     int visible = 0;
 };
 
+// The pixels of a picture file that are exactly the key colour.
+int keyPixels(const QImage& raw, QRgb key)
+{
+    int count = 0;
+    for (int y = 0; y < raw.height(); ++y)
+        for (int x = 0; x < raw.width(); ++x)
+            count += (raw.pixel(x, y) & RGB_MASK) == (key & RGB_MASK) ? 1 : 0;
+    return count;
+}
+
 Coverage coverage(const QImage& image)
 {
     Coverage result;
@@ -149,20 +185,26 @@ ImageList fillList(const ListFolder& list)
 
 TEST(PictureFiles, EveryPictureExistsWithItsNameAndSize)
 {
-    for (const auto& [file, size] : allPictureFiles()) {
-        SCOPED_TRACE(file.toStdString());
-        const QString path = QString::fromStdString(gamePath(file));
-        ASSERT_TRUE(QFile::exists(path));
-        QImageReader reader(path);
-        EXPECT_EQ(reader.format(), QByteArray("bmp"));
-        EXPECT_EQ(reader.size(), size);
-        EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
+    for (const int scale : Scales) {
+        for (const auto& [file, size] : allPictureFiles()) {
+            const QString scaled = atScale(file, scale);
+            SCOPED_TRACE(scaled.toStdString());
+            const QString path = QString::fromStdString(gamePath(scaled));
+            ASSERT_TRUE(QFile::exists(path));
+            QImageReader reader(path);
+            EXPECT_EQ(reader.format(), QByteArray("bmp"));
+            EXPECT_EQ(reader.size(), size * scale);
+            EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
+        }
     }
     QImageReader background(QString::fromStdString(gamePath("Bauteile/Hintergrund.jpg")));
     EXPECT_EQ(background.format(), QByteArray("jpeg"));
     // It is stretched over the client area of 782 x 596; smaller would blur it.
     EXPECT_GE(background.size().width(), 782);
     EXPECT_GE(background.size().height(), 596);
+    QImageReader doubleBackground(QString::fromStdString(gamePath("Bauteile/Hintergrund@2x.jpg")));
+    EXPECT_EQ(doubleBackground.format(), QByteArray("jpeg"));
+    EXPECT_EQ(doubleBackground.size(), background.size() * 2);
 }
 
 TEST(PictureFiles, ImageListsAreMaskedByTheirBlankPicture)
@@ -173,19 +215,42 @@ TEST(PictureFiles, ImageListsAreMaskedByTheirBlankPicture)
         ASSERT_EQ(images.Count(), list.listCount);
         EXPECT_EQ(coverage(images.Image(0)).visible, 0) << "the blank picture must be all clear";
 
-        const QRgb key = loaded(list.folder + "/blank.bmp", false).pixel(0, 0);
         int index = 1;
         for (const QString& prefix : list.prefixes) {
             for (int n = 1; n <= list.count; ++n, ++index) {
-                const QString file = list.folder + "/" + numbered(prefix, n);
-                SCOPED_TRACE(file.toStdString());
+                SCOPED_TRACE(numbered(prefix, n).toStdString());
                 const Coverage seen = coverage(images.Image(index));
                 EXPECT_GT(seen.visible, 0);
                 if (list.opaque)
                     EXPECT_EQ(seen.clear, 0) << "a colour plate must not have holes";
                 else
                     EXPECT_GT(seen.clear, 0) << "the background must show round the figure";
-                expectNoFringe(loaded(file, false), key, file);
+            }
+        }
+
+        // The files themselves, at every scale: the list of each scale takes its mask colour
+        // from the top-left pixel of its own blank picture.
+        const QRgb key = loaded(list.folder + "/blank.bmp", false).pixel(0, 0);
+        for (const int scale : Scales) {
+            const QString blankFile = atScale(list.folder + "/blank.bmp", scale);
+            SCOPED_TRACE(blankFile.toStdString());
+            const QImage blank = storedPixels(blankFile);
+            EXPECT_EQ(blank.pixel(0, 0), key) << "one mask colour for all sizes";
+            EXPECT_EQ(keyPixels(blank, key), blank.width() * blank.height())
+                << "the blank picture must be all clear";
+            for (const QString& prefix : list.prefixes) {
+                for (int n = 1; n <= list.count; ++n) {
+                    const QString file = atScale(list.folder + "/" + numbered(prefix, n), scale);
+                    SCOPED_TRACE(file.toStdString());
+                    const QImage raw = storedPixels(file);
+                    const int clear = keyPixels(raw, key);
+                    EXPECT_LT(clear, raw.width() * raw.height());
+                    if (list.opaque)
+                        EXPECT_EQ(clear, 0) << "a colour plate must not have holes";
+                    else
+                        EXPECT_GT(clear, 0) << "the background must show round the figure";
+                    expectNoFringe(raw, key, file);
+                }
             }
         }
     }
@@ -289,7 +354,22 @@ TEST(PictureFiles, TransparentPicturesAreClearByTheirBottomLeftColour)
         EXPECT_GT(seen.visible, raw.width() * raw.height() / 100);
         for (const QPoint point : picture.clearPoints)
             EXPECT_EQ(qAlpha(shown.pixel(point)), 0) << point.x() << "," << point.y();
-        expectNoFringe(raw, key, picture.file);
+
+        // The files of every scale: each takes its key from its own bottom-left pixel, and that
+        // is the same colour at every scale.
+        for (const int scale : Scales) {
+            const QString file = atScale(picture.file, scale);
+            SCOPED_TRACE(file.toStdString());
+            const QImage stored = storedPixels(file);
+            EXPECT_EQ(stored.pixel(0, stored.height() - 1), key) << "one key colour for all sizes";
+            const int clear = keyPixels(stored, key);
+            const int area = stored.width() * stored.height();
+            EXPECT_GT(clear, area / 10);
+            EXPECT_GT(area - clear, area / 100);
+            for (const QPoint point : picture.clearPoints)
+                EXPECT_EQ(stored.pixel(point * scale), key) << point.x() << "," << point.y();
+            expectNoFringe(stored, key, file);
+        }
     }
 }
 
@@ -415,8 +495,11 @@ TEST(PictureFiles, TwoRunsWriteTheSameBytes)
     const std::map<QString, QByteArray> one = runGenerator(first);
     const std::map<QString, QByteArray> two = runGenerator(second);
 
-    for (const auto& picture : allPictureFiles())
-        EXPECT_EQ(one.count("game/" + picture.first), 1u) << picture.first.toStdString() << " not written";
+    for (const int scale : Scales)
+        for (const auto& picture : allPictureFiles()) {
+            const QString file = atScale(picture.first, scale);
+            EXPECT_EQ(one.count("game/" + file), 1u) << file.toStdString() << " not written";
+        }
     ASSERT_EQ(one.size(), two.size());
     for (const auto& [name, bytes] : one) {
         const auto other = two.find(name);
@@ -424,15 +507,211 @@ TEST(PictureFiles, TwoRunsWriteTheSameBytes)
         EXPECT_TRUE(bytes == other->second) << name.toStdString() << " differs between runs";
     }
 
-    // The dialogs' pictures come with the second folder.
+    // The dialogs' pictures come with the second folder, and the program carries them as
+    // resources of the same name.
     const std::vector<std::pair<QString, QSize>> dialogPictures = {
         {"dialogs/HighScore.png", {801, 561}}, {"dialogs/Help.png", {200, 429}}, {"dialogs/About.png", {300, 200}}};
-    for (const auto& [name, size] : dialogPictures) {
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_EQ(one.count(name), 1u);
-        QImage image;
-        ASSERT_TRUE(image.loadFromData(one.at(name), "PNG"));
-        EXPECT_EQ(image.size(), size);
+    for (const int scale : Scales) {
+        for (const auto& [picture, size] : dialogPictures) {
+            const QString name = atScale(picture, scale);
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_EQ(one.count(name), 1u);
+            QImage image;
+            ASSERT_TRUE(image.loadFromData(one.at(name), "PNG"));
+            EXPECT_EQ(image.size(), size * scale);
+            QFile compiledIn(QStringLiteral(":/") + name);
+            ASSERT_TRUE(compiledIn.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(compiledIn.readAll() == one.at(name)) << "the program carries another picture";
+        }
+    }
+}
+
+// A picture as the player sees it: the key colour replaced by the night blue of the background.
+QImage onBackground(QImage stored, QRgb key)
+{
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x)
+            if ((stored.pixel(x, y) & RGB_MASK) == (key & RGB_MASK))
+                stored.setPixel(x, y, qRgb(22, 18, 50));
+    return stored;
+}
+
+double luma(QRgb pixel)
+{
+    return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
+}
+
+// The sum of the squared brightness steps between neighbouring pixels. An edge drawn across one
+// pixel counts twice what the same edge spread over two pixels counts, so a picture drawn at a
+// size scores well above a smaller picture enlarged to that size.
+double edgeEnergy(const QImage& image)
+{
+    double energy = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double here = luma(image.pixel(x, y));
+            if (x + 1 < image.width())
+                energy += std::pow(luma(image.pixel(x + 1, y)) - here, 2);
+            if (y + 1 < image.height())
+                energy += std::pow(luma(image.pixel(x, y + 1)) - here, 2);
+        }
+    return energy;
+}
+
+// The share of the 2 x 2 blocks (from the top-left corner on) that hold more than one colour:
+// none in a picture whose pixels were all doubled.
+double mixedBlocks(const QImage& image)
+{
+    int mixed = 0;
+    int blocks = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb first = image.pixel(x, y);
+            mixed += image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first
+                    || image.pixel(x + 1, y + 1) != first
+                ? 1
+                : 0;
+            ++blocks;
+        }
+    return static_cast<double>(mixed) / blocks;
+}
+
+// The mean brightness difference between a picture and its double-size sibling averaged over
+// 2 x 2 blocks, with the sibling moved by (dx, dy) pixels of the smaller picture.
+double blockDifference(const QImage& single, const QImage& twice, int dx, int dy)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) {
+            const int sx = x + dx;
+            const int sy = y + dy;
+            if (sx < 0 || sy < 0 || sx >= single.width() || sy >= single.height())
+                continue;
+            double block = 0;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                block += luma(twice.pixel(2 * sx + corner.x(), 2 * sy + corner.y())) / 4.0;
+            sum += std::abs(block - luma(single.pixel(x, y)));
+            ++count;
+        }
+    return sum / count;
+}
+
+QImage compiledIn(const QString& path)
+{
+    QImage image(path);
+    EXPECT_FALSE(image.isNull()) << path.toStdString();
+    image.setDevicePixelRatio(1.0);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PictureFiles, DoubleSizePicturesAreDrawnAtTheirSizeNotEnlarged)
+{
+    // Pictures with text, outlines, lines and figures; the image lists' pictures are seen against
+    // their folder's key colour, the single pictures against their bottom-left one.
+    enum class Ground { ListKey, BottomLeftKey, Opaque };
+    struct Case {
+        QString file;  // in the game folder, or a resource
+        Ground ground;
+    };
+    const std::vector<Case> cases = {
+        {"Buchstaben/01.bmp", Ground::ListKey},
+        {"Buchstaben/21.bmp", Ground::ListKey},
+        {"Symbol/25.bmp", Ground::ListKey},
+        {"Sephs/True10.bmp", Ground::ListKey},
+        {"Sephs/Virgin06.bmp", Ground::ListKey},
+        {"hebWord/hebr06.bmp", Ground::ListKey},
+        {"himmelAssia/Assia10.bmp", Ground::ListKey},
+        {"Bauteile/KartuscheL.bmp", Ground::BottomLeftKey},
+        {"Bauteile/falke5.bmp", Ground::BottomLeftKey},
+        {"Bauteile/cursor.bmp", Ground::BottomLeftKey},
+        {"Intro/rotFalke00000.bmp", Ground::BottomLeftKey},
+        {":/dialogs/About.png", Ground::Opaque},
+        {":/dialogs/Help.png", Ground::Opaque},
+        {":/dialogs/HighScore.png", Ground::Opaque},
+    };
+    for (const Case& picture : cases) {
+        SCOPED_TRACE(picture.file.toStdString());
+        const bool resource = picture.file.startsWith(QStringLiteral(":/"));
+        const auto read = [&](int scale) {
+            const QString file = atScale(picture.file, scale);
+            return resource ? compiledIn(file) : storedPixels(file);
+        };
+        QImage single = read(1);
+        QImage twice = read(2);
+        ASSERT_EQ(twice.size(), single.size() * 2);
+        if (picture.ground == Ground::ListKey) {
+            const QString folder = picture.file.section(QLatin1Char('/'), 0, 0);
+            const QRgb key = storedPixels(folder + "/blank.bmp").pixel(0, 0);
+            single = onBackground(single, key);
+            twice = onBackground(twice, storedPixels(atScale(folder + "/blank.bmp", 2)).pixel(0, 0));
+        } else if (picture.ground == Ground::BottomLeftKey) {
+            single = onBackground(single, single.pixel(0, single.height() - 1));
+            twice = onBackground(twice, twice.pixel(0, twice.height() - 1));
+        }
+
+        // Not the smaller picture with its pixels doubled...
+        EXPECT_GT(mixedBlocks(twice), 0.05);
+        // ...nor enlarged smoothly: its edges are as sharp as the smaller picture's.
+        const QImage enlarged =
+            single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GT(edgeEnergy(twice), 1.8 * edgeEnergy(enlarged));
+        // The same picture all the same: taken back to the smaller size it matches it, and
+        // matches it far worse when moved by a pixel (so it is neither shifted nor cut off).
+        const double difference = blockDifference(single, twice, 0, 0);
+        EXPECT_LT(difference, 2.0) << "of 255";
+        for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            EXPECT_GT(blockDifference(single, twice, shift.x(), shift.y()), 2.0 * difference)
+                << "moved by " << shift.x() << "," << shift.y();
+    }
+}
+
+// Digest of the files of a folder of the game folder at the game's size ("01.bmp", not
+// "01@2x.bmp"): names and bytes, in name order.
+std::string singleSizeDigest(const QString& folder)
+{
+    QStringList names = QDir(GameDir + QLatin1Char('/') + folder).entryList(QDir::Files);
+    names.removeIf([](const QString& name) { return name.contains(QLatin1Char('@')); });
+    std::sort(names.begin(), names.end());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& name : names) {
+        QFile file(GameDir + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        hash.addData(name.toUtf8() + QByteArray(1, '\0'));
+        hash.addData(file.readAll());
+    }
+    return hash.result().toHex().toStdString();
+}
+
+TEST(PictureFiles, PicturesAtTheGamesSizeKeepTheirBytes)
+{
+    // The game, the knowledge base's picture numbers and the tests above were settled on these
+    // pictures; drawing the double-size set must leave them exactly as they are. A deliberate
+    // change of a picture (or new fonts, or a new Qt) changes its folder's digest: look at the
+    // pictures (quillmere_contact_sheet), then take the new digest from the failure.
+    const std::vector<std::pair<QString, std::string>> folders = {
+        {"Buchstaben", "203c4f8d8f6fd301feff600732222d4fe79f0f99b37ba60b003e03d1822f538f"},
+        {"Symbol", "43f8ef8c036a85fd0c022478b1bef1692f7f1736ef169ba910b8e908abb8056e"},
+        {"hebWord", "1054bd27e799ed33f8e07df6a9417b9b20d17a3333e10b6f5e444fa7eeee3a2a"},
+        {"himmelAssia", "4d85d719fabb52457ede023b230e2fa6b35bc3dcfa015645aa3c02c4819421ff"},
+        {"Sephs", "700d59383966d1e758e2fc7436c9a5005cdadff29b920ed2881de2170d23e60b"},
+        {"Bauteile", "099e74d7c552feed40c8de0e0e182cb3b739b7cd5dd8a01c5eca973471b237ad"},
+        {"Intro", "5d3d01bef26654510075999fae1a3ef09e5c78761f63d4de52830e8211b58da7"},
+    };
+    for (const auto& [folder, digest] : folders)
+        EXPECT_EQ(singleSizeDigest(folder), digest) << folder.toStdString();
+
+    const std::vector<std::pair<QString, std::string>> dialogPictures = {
+        {":/dialogs/HighScore.png", "59d788a94bfb3aa1de86f46f860d01879be256a6ac2d265f638009a78e75d592"},
+        {":/dialogs/Help.png", "587f75da360d2f68416c443f2b435868085d548f8767576b2a62076d2321aeac"},
+        {":/dialogs/About.png", "c24f1984b2a2be99fcce6064c4def7dd2896bba86a42de9008ec33191f4dd680"},
+    };
+    for (const auto& [path, digest] : dialogPictures) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(), digest)
+            << path.toStdString();
     }
 }
 

@@ -1,10 +1,15 @@
 // The compositor: slots handed out in turn, backgrounds saved from canvases, the work bitmap and
-// the window's image, compositions that reach their panel in one copy, and every refusal.
+// the window's image, compositions that reach their panel in one copy, and every refusal. The
+// drawing tests run with the panels at 100 % and at 200 % (the window on one of the offscreen
+// screens of ScreensMain.cpp) and the window's image at the same ratio: what is composed reaches
+// the panel in every image pixel.
 #include "PaintBox.h"
+#include "Screens.h"
 #include "TranspDraw.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -15,10 +20,11 @@ namespace {
 constexpr int NoSlot = TranspDraw::NoSlot;
 
 // A colour that names its place: red and green are x and y (mod 256), blue counts the 256-pixel
-// tiles, so every pixel of a 1792 x 768 area differs and any offset shows.
+// tiles, so every pixel of a 2304 x 1280 area (the window's image at 200 %) differs and any
+// offset shows.
 QColor patternAt(int x, int y)
 {
-    return QColor(x & 255, y & 255, 20 + 12 * (x >> 8) + 80 * (y >> 8));
+    return QColor(x & 255, y & 255, 20 + 5 * ((x >> 8) + 9 * (y >> 8)));
 }
 
 // Dark, so that yellow text stands out against it.
@@ -27,18 +33,37 @@ QColor darkPatternAt(int x, int y)
     return QColor(x % 64, y % 64, 40);
 }
 
-QImage patternImage(QSize size, const std::function<QColor(int, int)>& colourAt = patternAt)
+std::string ratioName(const ::testing::TestParamInfo<qreal>& info)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
+    return "At" + std::to_string(std::lround(info.param * 100));
+}
+
+// An image of the logical size at the ratio, the pattern running over its image pixels.
+QImage patternImage(QSize size, qreal ratio = 1.0, const std::function<QColor(int, int)>& colourAt = patternAt)
+{
+    const QSize pixels = deviceRect(QRect(QPoint(0, 0), size), ratio).size();
+    QImage image(pixels, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
             image.setPixelColor(x, y, colourAt(x, y));
+    image.setDevicePixelRatio(ratio);
     return image;
+}
+
+QRect logicalRect(const QImage& image)
+{
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
 void paintImage(Canvas& canvas, const QImage& image)
 {
-    canvas.CopyRect(image.rect(), image, image.rect());
+    canvas.CopyRect(logicalRect(image), image, logicalRect(image));
+}
+
+// The image pixels of a logical area of the image, read at its own ratio.
+QRect pixelsOf(const QImage& image, const QRect& area)
+{
+    return deviceRect(area, image.devicePixelRatio());
 }
 
 QImage solidPicture(QSize size, QColor colour)
@@ -53,8 +78,9 @@ bool isYellowish(const QColor& c)
     return c.red() > 200 && c.green() > 200 && c.blue() < 80;
 }
 
-int yellowishIn(const QImage& image, const QRect& area)
+int yellowishIn(const QImage& image, const QRect& logicalArea)
 {
+    const QRect area = pixelsOf(image, logicalArea);
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -62,14 +88,20 @@ int yellowishIn(const QImage& image, const QRect& area)
     return count;
 }
 
+// The image pixels of a logical region of each image, each read at its own ratio, are the same.
 ::testing::AssertionResult samePixels(const QImage& actual, QPoint actualAt, const QImage& expected,
                                       QPoint expectedAt, QSize size)
 {
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    const QRect a0 = pixelsOf(actual, QRect(actualAt, size));
+    const QRect e0 = pixelsOf(expected, QRect(expectedAt, size));
+    if (a0.size() != e0.size())
+        return ::testing::AssertionFailure() << "the regions have " << a0.width() << "x" << a0.height() << " and "
+                                             << e0.width() << "x" << e0.height() << " image pixels";
+    for (int y = 0; y < a0.height(); ++y) {
+        for (int x = 0; x < a0.width(); ++x) {
             const QPoint offset(x, y);
-            const QColor a = actual.pixelColor(actualAt + offset);
-            const QColor e = expected.pixelColor(expectedAt + offset);
+            const QColor a = actual.pixelColor(a0.topLeft() + offset);
+            const QColor e = expected.pixelColor(e0.topLeft() + offset);
             if (a != e)
                 return ::testing::AssertionFailure()
                     << "pixel " << x << "," << y << " of the region is " << a.name(QColor::HexArgb).toStdString()
@@ -79,9 +111,10 @@ int yellowishIn(const QImage& image, const QRect& area)
     return ::testing::AssertionSuccess();
 }
 
-// Every pixel of the image except those in the hole matches the reference.
-::testing::AssertionResult sameOutside(const QImage& actual, const QImage& reference, const QRect& hole)
+// Every pixel of the image except those in the hole (logical) matches the reference.
+::testing::AssertionResult sameOutside(const QImage& actual, const QImage& reference, const QRect& logicalHole)
 {
+    const QRect hole = pixelsOf(actual, logicalHole);
     for (int y = 0; y < actual.height(); ++y)
         for (int x = 0; x < actual.width(); ++x)
             if (!hole.contains(x, y) && actual.pixel(x, y) != reference.pixel(x, y))
@@ -89,9 +122,15 @@ int yellowishIn(const QImage& image, const QRect& area)
     return ::testing::AssertionSuccess();
 }
 
-// The main window's client area with paint boxes at the places the game uses.
+// The main window's client area with paint boxes at the places the game uses, on a screen of the
+// ratio.
 struct Window {
-    Window() { client.resize(1100, 600); }
+    explicit Window(qreal ratio = 1.0)
+    {
+        client.resize(1100, 600);
+        if (QScreen* screen = screens::atRatio(ratio))
+            screens::place(client, screen);
+    }
 
     PaintBox& box(const QRect& geometry)
     {
@@ -108,16 +147,40 @@ const QRect tableBox(432, 94, 313, 470);
 
 // A plain canvas that counts the changes of its pixels.
 struct CountingCanvas {
-    explicit CountingCanvas(QSize size, const std::function<QColor(int, int)>& colourAt = patternAt)
-        : canvas(size)
+    explicit CountingCanvas(QSize size, qreal ratio = 1.0, const std::function<QColor(int, int)>& colourAt = patternAt)
+        : canvas(size, Qt::transparent, ratio)
     {
-        paintImage(canvas, patternImage(size, colourAt));
+        paintImage(canvas, patternImage(size, ratio, colourAt));
         canvas.Changed = [this] { ++changes; };
     }
 
     Canvas canvas;
     int changes = 0;
 };
+
+// A test that runs with its canvases, panels and window image at each ratio.
+class AtRatio : public ::testing::TestWithParam<qreal> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(screens::atRatio(ratio()), nullptr) << "no screen at this ratio: the tests need the offscreen platform";
+    }
+    qreal ratio() const { return GetParam(); }
+};
+
+class TranspDrawCompose : public AtRatio {};
+class TranspDrawSave : public AtRatio {};
+class TranspDrawCapture : public AtRatio {};
+class TranspDrawShading : public AtRatio {};
+class TranspDrawWide : public AtRatio {};
+class TranspDrawRestore : public AtRatio {};
+
+INSTANTIATE_TEST_SUITE_P(Ratios, TranspDrawCompose, ::testing::Values(1.0, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, TranspDrawSave, ::testing::Values(1.0, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, TranspDrawCapture, ::testing::Values(1.0, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, TranspDrawShading, ::testing::Values(1.0, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, TranspDrawWide, ::testing::Values(1.0, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, TranspDrawRestore, ::testing::Values(1.0, 2.0), ratioName);
 
 // --- Construction --------------------------------------------------------------------------------
 
@@ -300,10 +363,10 @@ TEST(TranspDrawSlots, ASaveWithoutACanvasIsRefused)
         EXPECT_TRUE(draw.Slots[slot].Free) << slot;
 }
 
-TEST(TranspDrawCompose, FailedBeginComposeLeavesTheEarlierCompositionToFlush)
+TEST_P(TranspDrawCompose, FailedBeginComposeLeavesTheEarlierCompositionToFlush)
 {
     TranspDraw draw;
-    CountingCanvas target(QSize(100, 60));
+    CountingCanvas target(QSize(100, 60), ratio());
     const QImage before = target.canvas.Image();
     const int first = draw.SaveRegion(&target.canvas, 10, 5, 30, 20);
     const int second = draw.SaveRegion(&target.canvas, 50, 30, 30, 20);
@@ -327,10 +390,10 @@ TEST(TranspDrawCompose, FailedBeginComposeLeavesTheEarlierCompositionToFlush)
     EXPECT_EQ(target.changes, 1);
 }
 
-TEST(TranspDrawCompose, FlushIfCurrentWritesOnlyForTheCurrentSlot)
+TEST_P(TranspDrawCompose, FlushIfCurrentWritesOnlyForTheCurrentSlot)
 {
     TranspDraw draw;
-    CountingCanvas target(QSize(80, 40));
+    CountingCanvas target(QSize(80, 40), ratio());
     const int panel = draw.SaveRegion(&target.canvas, 0, 0, 40, 40);
     const int other = draw.SaveRegion(&target.canvas, 40, 0, 40, 40);
     ASSERT_EQ(draw.BeginCompose(panel), 0);
@@ -347,10 +410,10 @@ TEST(TranspDrawCompose, FlushIfCurrentWritesOnlyForTheCurrentSlot)
 
 // --- Composition ---------------------------------------------------------------------------------
 
-TEST(TranspDrawCompose, YellowTextOverTheSavedBackgroundReachesThePanelInOneCopy)
+TEST_P(TranspDrawCompose, YellowTextOverTheSavedBackgroundReachesThePanelInOneCopy)
 {
     TranspDraw draw;
-    CountingCanvas panel(QSize(200, 120), darkPatternAt);
+    CountingCanvas panel(QSize(200, 120), ratio(), darkPatternAt);
     const QImage background = panel.canvas.Image();
     const QPoint at(30, 20);
     const int slot = draw.SaveRegion(&panel.canvas, at.x(), at.y(), 150, 80);
@@ -379,11 +442,11 @@ TEST(TranspDrawCompose, YellowTextOverTheSavedBackgroundReachesThePanelInOneCopy
     }
 }
 
-TEST(TranspDrawCompose, CopiesReplacePixelsWhateverModeTheCallerLeft)
+TEST_P(TranspDrawCompose, CopiesReplacePixelsWhateverModeTheCallerLeft)
 {
     TranspDraw draw;
-    Canvas panel(QSize(60, 40));
-    const QImage background = patternImage(panel.Size());
+    Canvas panel(QSize(60, 40), Qt::transparent, ratio());
+    const QImage background = patternImage(panel.Size(), ratio());
     paintImage(panel, background);
     const int slot = draw.SaveRegion(&panel, 5, 5, 40, 30);
 
@@ -405,6 +468,83 @@ TEST(TranspDrawCompose, CopiesReplacePixelsWhateverModeTheCallerLeft)
     EXPECT_EQ(panel.Mode, CopyMode::And);
 }
 
+// An opaque picture at a ratio in which every image pixel has a colour of its own.
+QImage detailedPicture(QSize logical, qreal ratio)
+{
+    const QSize size = deviceRect(QRect(QPoint(0, 0), logical), ratio).size();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixelColor(x, y, QColor(7 * x % 256, 250 - 4 * y, (x + y) % 2 == 0 ? 90 : 160));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+// A panel's text and pictures are put together at the panel's ratio and arrive as they would be
+// drawn straight onto it: at 200 % in the screen's pixels, not enlarged.
+TEST_P(TranspDrawCompose, TextAndPicturesArriveAtTheResolutionOfThePanel)
+{
+    Window window(ratio());
+    PaintBox& box = window.box(questionBox);
+    const QImage snapshot = patternImage(window.client.size(), ratio(), darkPatternAt);
+    const QImage picture = detailedPicture(QSize(30, 20), ratio());
+    const QString text = QStringLiteral("Malkuth");
+    const auto compose = [&](Canvas& canvas) {
+        canvas.Font.SetSize(14);
+        canvas.TextOut(10, 8, text);
+        canvas.Draw(200, 20, picture);
+    };
+
+    TranspDraw draw;
+    ASSERT_EQ(box.canvas().Ratio(), ratio());
+    const int slot = draw.CaptureBox(snapshot, box);
+    ASSERT_EQ(draw.BeginCompose(slot), 0);
+    EXPECT_EQ(draw.WorkBitmap.Ratio(), ratio());
+    compose(draw.WorkBitmap);
+    ASSERT_EQ(draw.Flush(), 0);
+
+    Canvas direct(questionBox.size(), Qt::transparent, ratio());
+    direct.CopyRect(QRect(QPoint(0, 0), questionBox.size()), snapshot, questionBox);
+    direct.Brush.Style = draw.WorkBitmap.Brush.Style;
+    direct.Font = draw.WorkBitmap.Font;
+    compose(direct);
+    const QImage& shown = box.canvas().Image();
+    EXPECT_TRUE(samePixels(shown, {0, 0}, direct.Image(), {0, 0}, questionBox.size()));
+    EXPECT_TRUE(samePixels(shown, {200, 20}, picture, {0, 0}, {30, 20}));
+    EXPECT_GT(yellowishIn(shown, QRect(10, 8, direct.TextWidth(text), direct.TextHeight())), 10);
+}
+
+// Panels of different ratios share the one work bitmap: each composition takes the ratio of the
+// panel it is for.
+TEST(TranspDrawMixedRatios, EachCompositionHasTheRatioOfItsPanel)
+{
+    TranspDraw draw;
+    Canvas plain(QSize(80, 50), Qt::transparent, 1.0);
+    Canvas sharp(QSize(80, 50), Qt::transparent, 2.0);
+    paintImage(plain, patternImage(plain.Size(), 1.0));
+    paintImage(sharp, patternImage(sharp.Size(), 2.0));
+    const int plainSlot = draw.SaveRegion(&plain, 10, 5, 60, 40);
+    const int sharpSlot = draw.SaveRegion(&sharp, 10, 5, 60, 40);
+    ASSERT_NE(plainSlot, NoSlot);
+    ASSERT_NE(sharpSlot, NoSlot);
+    EXPECT_EQ(draw.Slots[plainSlot].Saved->Ratio(), 1.0);
+    EXPECT_EQ(draw.Slots[sharpSlot].Saved->Ratio(), 2.0);
+
+    const int order[] = {sharpSlot, plainSlot, sharpSlot};
+    for (const int slot : order) {
+        Canvas& target = slot == sharpSlot ? sharp : plain;
+        SCOPED_TRACE(target.Ratio());
+        const QImage picture = detailedPicture(QSize(12, 9), target.Ratio());
+        const QImage background = target.Image().copy();
+        ASSERT_EQ(draw.BeginCompose(slot), 0);
+        EXPECT_EQ(draw.WorkBitmap.Ratio(), target.Ratio());
+        draw.WorkBitmap.Draw(20, 15, picture);
+        ASSERT_EQ(draw.Flush(), 0);
+        EXPECT_TRUE(samePixels(target.Image(), {30, 20}, picture, {0, 0}, {12, 9}));
+        EXPECT_TRUE(sameOutside(target.Image(), background, QRect(30, 20, 12, 9)));
+    }
+}
+
 // --- Saving --------------------------------------------------------------------------------------
 
 struct Region {
@@ -419,7 +559,7 @@ void expectSlotRegion(const TranspDraw::Slot& slot, const Region& r)
     EXPECT_EQ(slot.Saved->Size(), QSize(r.w, r.h));
 }
 
-TEST(TranspDrawSave, SaveBoxRegionReachesTheBoxEdgesForZeroSizes)
+TEST_P(TranspDrawSave, SaveBoxRegionReachesTheBoxEdgesForZeroSizes)
 {
     const std::pair<Region, Region> cases[] = {
         {{10, 20, 0, 0}, {10, 20, 320, 60}},
@@ -428,9 +568,10 @@ TEST(TranspDrawSave, SaveBoxRegionReachesTheBoxEdgesForZeroSizes)
         {{0, 0, 0, 0}, {0, 0, 330, 80}},
         {{5, 6, 7, 8}, {5, 6, 7, 8}},
     };
-    Window window;
+    Window window(ratio());
     PaintBox& box = window.box(questionBox);
-    const QImage pixels = patternImage(box.size());
+    ASSERT_EQ(box.canvas().Ratio(), ratio());
+    const QImage pixels = patternImage(box.size(), ratio());
     paintImage(box.canvas(), pixels);
     for (const auto& [asked, saved] : cases) {
         SCOPED_TRACE(::testing::Message() << asked.x << "," << asked.y << "," << asked.w << "," << asked.h);
@@ -438,12 +579,13 @@ TEST(TranspDrawSave, SaveBoxRegionReachesTheBoxEdgesForZeroSizes)
         const int slot = draw.SaveBoxRegion(box, asked.x, asked.y, asked.w, asked.h);
         ASSERT_EQ(slot, 0);
         expectSlotRegion(draw.Slots[slot], saved);
+        EXPECT_EQ(draw.Slots[slot].Saved->Ratio(), ratio());
         EXPECT_EQ(draw.Slots[slot].Target, &box.canvas());
         EXPECT_TRUE(samePixels(draw.Slots[slot].Saved->Image(), {0, 0}, pixels, {saved.x, saved.y}, {saved.w, saved.h}));
     }
 }
 
-TEST(TranspDrawSave, SaveWorkTakesTheWorkBitmapAtTheRegionsOwnPlace)
+TEST_P(TranspDrawSave, SaveWorkTakesTheWorkBitmapAtTheRegionsOwnPlace)
 {
     const std::pair<Region, Region> cases[] = {
         {{NoSlot, NoSlot, NoSlot, NoSlot}, {0, 0, 330, 80}},
@@ -451,12 +593,14 @@ TEST(TranspDrawSave, SaveWorkTakesTheWorkBitmapAtTheRegionsOwnPlace)
         {{NoSlot, 12, NoSlot, 9}, {0, 12, 330, 9}},
         {{5, 6, 7, 8}, {5, 6, 7, 8}},
     };
-    Window window;
+    Window window(ratio());
     PaintBox& box = window.box(questionBox);
     for (const auto& [asked, saved] : cases) {
         SCOPED_TRACE(::testing::Message() << asked.x << "," << asked.y << "," << asked.w << "," << asked.h);
         TranspDraw draw;
-        const QImage work = patternImage(draw.WorkBitmap.Size());
+        // The work bitmap at the box's ratio, as a composition for the box leaves it.
+        draw.WorkBitmap.Resize(draw.WorkBitmap.Size(), ratio());
+        const QImage work = patternImage(draw.WorkBitmap.Size(), ratio());
         paintImage(draw.WorkBitmap, work);
         const int slot = draw.SaveWork(box, asked.x, asked.y, asked.w, asked.h);
         ASSERT_EQ(slot, 0);
@@ -466,12 +610,12 @@ TEST(TranspDrawSave, SaveWorkTakesTheWorkBitmapAtTheRegionsOwnPlace)
     }
 }
 
-TEST(TranspDrawSave, SaveRegionIntoAUsedSlotMovesItAndKeepsOnlyTheNewPixels)
+TEST_P(TranspDrawSave, SaveRegionIntoAUsedSlotMovesItAndKeepsOnlyTheNewPixels)
 {
     TranspDraw draw;
-    Canvas first(QSize(50, 50), Qt::green);
-    Canvas second(QSize(80, 60));
-    const QImage secondPixels = patternImage(second.Size());
+    Canvas first(QSize(50, 50), Qt::green, ratio());
+    Canvas second(QSize(80, 60), Qt::transparent, ratio());
+    const QImage secondPixels = patternImage(second.Size(), ratio());
     paintImage(second, secondPixels);
     const int slot = draw.SaveRegion(&first, 0, 0, 20, 20);
     ASSERT_EQ(slot, 0);
@@ -491,7 +635,7 @@ TEST(TranspDrawSave, SaveRegionIntoAUsedSlotMovesItAndKeepsOnlyTheNewPixels)
     EXPECT_EQ(second.Pixel(43, 17), QColor(Qt::red));
 }
 
-TEST(TranspDrawSave, ReleaseFreesOneSlotAndReleaseAllEveryOne)
+TEST(TranspDrawSlots, ReleaseFreesOneSlotAndReleaseAllEveryOne)
 {
     TranspDraw draw;
     Canvas canvas(QSize(30, 30), Qt::gray);
@@ -514,11 +658,11 @@ TEST(TranspDrawSave, ReleaseFreesOneSlotAndReleaseAllEveryOne)
 
 // --- Backgrounds from the window's image ---------------------------------------------------------
 
-TEST(TranspDrawCapture, CaptureBoxSavesTheSnapshotUnderTheBox)
+TEST_P(TranspDrawCapture, CaptureBoxSavesTheSnapshotUnderTheBox)
 {
     const QRect boxes[] = {QRect(8, 520, 97, 50), questionBox, QRect(424, 2, 330, 80), tableBox};
-    Window window;
-    const QImage snapshot = patternImage(window.client.size());
+    Window window(ratio());
+    const QImage snapshot = patternImage(window.client.size(), ratio());
     for (const QRect& geometry : boxes) {
         SCOPED_TRACE(::testing::Message() << geometry.x() << "," << geometry.y());
         PaintBox& box = window.box(geometry);
@@ -526,6 +670,7 @@ TEST(TranspDrawCapture, CaptureBoxSavesTheSnapshotUnderTheBox)
         const int slot = draw.CaptureBox(snapshot, box);
         ASSERT_EQ(slot, 0);
         expectSlotRegion(draw.Slots[slot], {0, 0, geometry.width(), geometry.height()});
+        EXPECT_EQ(draw.Slots[slot].Saved->Ratio(), ratio());
         EXPECT_EQ(draw.Slots[slot].Target, &box.canvas());
         EXPECT_TRUE(samePixels(draw.Slots[slot].Saved->Image(), {0, 0}, snapshot, geometry.topLeft(), geometry.size()));
 
@@ -535,11 +680,11 @@ TEST(TranspDrawCapture, CaptureBoxSavesTheSnapshotUnderTheBox)
     }
 }
 
-TEST(TranspDrawCapture, CaptureBoxPartSavesThePartAtItsPlaceInTheBox)
+TEST_P(TranspDrawCapture, CaptureBoxPartSavesThePartAtItsPlaceInTheBox)
 {
-    Window window;
+    Window window(ratio());
     PaintBox& table = window.box(tableBox);
-    const QImage snapshot = patternImage(window.client.size());
+    const QImage snapshot = patternImage(window.client.size(), ratio());
     TranspDraw draw;
     const QRect intro(80, 100, 170, 190);
     const QPoint underIntro = tableBox.topLeft() + intro.topLeft();
@@ -557,11 +702,11 @@ TEST(TranspDrawCapture, CaptureBoxPartSavesThePartAtItsPlaceInTheBox)
     EXPECT_EQ(table.canvas().Pixel(intro.x(), intro.y() - 1).alpha(), 0);
 }
 
-TEST(TranspDrawCapture, PartOfABoxBeyondTheSnapshotIsBlackNotLeftOverWork)
+TEST_P(TranspDrawCapture, PartOfABoxBeyondTheSnapshotIsBlackNotLeftOverWork)
 {
-    Window window;
+    Window window(ratio());
     PaintBox& box = window.box(QRect(1050, 560, 100, 80));
-    const QImage snapshot = patternImage(window.client.size());
+    const QImage snapshot = patternImage(window.client.size(), ratio());
     TranspDraw draw;
     draw.WorkBitmap.Fill(Qt::red);
 
@@ -576,38 +721,48 @@ TEST(TranspDrawCapture, PartOfABoxBeyondTheSnapshotIsBlackNotLeftOverWork)
 
 // --- The table: shading, and a box wider than the work bitmap -------------------------------------
 
-// The table's checkerboard: AND with a two-row pattern, black where x + y is odd.
+// The table's checkerboard, as fine as the work bitmap's image pixels: AND with a pattern of the
+// work bitmap's ratio, black where x + y is odd, in rows of two.
 void shadeWork(TranspDraw& draw, int width, int height)
 {
-    Bitmap pattern(QSize(width, 2), Qt::white);
-    for (int x = 0; x < width; ++x)
-        pattern.SetPixel(x, (x + 1) % 2, Qt::black);
+    const qreal ratio = draw.WorkBitmap.Ratio();
+    QImage pattern(deviceRect(QRect(0, 0, width, 2), ratio).size(), QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixelColor(x, y, (x + y) % 2 == 1 ? Qt::black : Qt::white);
+    pattern.setDevicePixelRatio(ratio);
     const CopyMode old = draw.WorkBitmap.Mode;
     draw.WorkBitmap.Mode = CopyMode::And;
     for (int j = 0; j < height / 2; ++j)
-        draw.WorkBitmap.CopyRect(QRect(0, 2 * j, width, 2), pattern, pattern.Image().rect());
+        draw.WorkBitmap.CopyRect(QRect(0, 2 * j, width, 2), pattern, QRect(0, 0, width, 2));
     draw.WorkBitmap.Mode = old;
 }
 
+// Every image pixel of the logical region is the plain one where x + y (in image pixels from the
+// region's corner) is even, black where it is odd.
 ::testing::AssertionResult checkered(const QImage& shaded, QPoint shadedAt, const QImage& plain, QPoint plainAt,
                                      QSize size)
 {
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    const QRect s0 = pixelsOf(shaded, QRect(shadedAt, size));
+    const QRect p0 = pixelsOf(plain, QRect(plainAt, size));
+    if (s0.size() != p0.size())
+        return ::testing::AssertionFailure() << "the images have different ratios";
+    for (int y = 0; y < s0.height(); ++y) {
+        for (int x = 0; x < s0.width(); ++x) {
             const QPoint offset(x, y);
-            const QColor expected = (x + y) % 2 == 0 ? plain.pixelColor(plainAt + offset) : QColor(Qt::black);
-            if (shaded.pixelColor(shadedAt + offset) != expected)
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is not shaded";
+            const QColor expected = (x + y) % 2 == 0 ? plain.pixelColor(p0.topLeft() + offset) : QColor(Qt::black);
+            if (shaded.pixelColor(s0.topLeft() + offset) != expected)
+                return ::testing::AssertionFailure() << "image pixel " << x << "," << y << " is not shaded";
         }
     }
     return ::testing::AssertionSuccess();
 }
 
-TEST(TranspDrawShading, SaveWorkKeepsTheShadedBackdropInASecondSlot)
+TEST_P(TranspDrawShading, SaveWorkKeepsTheShadedBackdropInASecondSlot)
 {
-    Window window;
+    Window window(ratio());
     PaintBox& table = window.box(tableBox);
-    const QImage snapshot = patternImage(window.client.size());
+    const QImage snapshot = patternImage(window.client.size(), ratio());
     TranspDraw draw;
     const int plain = draw.CaptureBox(snapshot, table);
     ASSERT_EQ(draw.BeginCompose(plain), 0);
@@ -629,12 +784,12 @@ TEST(TranspDrawShading, SaveWorkKeepsTheShadedBackdropInASecondSlot)
     EXPECT_TRUE(samePixels(table.canvas().Image(), {0, 0}, snapshot, tableBox.topLeft(), tableBox.size()));
 }
 
-TEST(TranspDrawWide, ATableWiderThanTheWorkBitmapArrivesWhole)
+TEST_P(TranspDrawWide, ATableWiderThanTheWorkBitmapArrivesWhole)
 {
     const QRect wideTable(300, 94, 666, 470);
-    Window window;
+    Window window(ratio());
     PaintBox& table = window.box(wideTable);
-    const QImage snapshot = patternImage(window.client.size());
+    const QImage snapshot = patternImage(window.client.size(), ratio());
     TranspDraw draw;
     const int plain = draw.CaptureBox(snapshot, table);
     ASSERT_EQ(draw.BeginCompose(plain), 0);
@@ -657,8 +812,8 @@ TEST(TranspDrawWide, ATableWiderThanTheWorkBitmapArrivesWhole)
     const QImage shown = table.canvas().Image();
     const QRect cell(600, 200, draw.WorkBitmap.TextWidth(text), draw.WorkBitmap.TextHeight());
     EXPECT_GT(yellowishIn(shown, cell), 5);
-    EXPECT_EQ(shown.pixelColor(610, 300), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(659, 349), QColor(Qt::red));
+    EXPECT_EQ(table.canvas().Pixel(610, 300), QColor(Qt::red));
+    EXPECT_EQ(table.canvas().Pixel(659, 349), QColor(Qt::red));
     EXPECT_TRUE(checkered(shown, {500, 0}, snapshot, wideTable.topLeft() + QPoint(500, 0), {166, 190}));
     EXPECT_TRUE(checkered(shown, {500, 400}, snapshot, wideTable.topLeft() + QPoint(500, 400), {166, 70}));
     EXPECT_TRUE(checkered(shown, {0, 0}, snapshot, wideTable.topLeft(), {500, 470}));
@@ -669,29 +824,34 @@ TEST(TranspDrawWide, ATableWiderThanTheWorkBitmapArrivesWhole)
     EXPECT_GE(draw.WorkBitmap.Width(), 666);
 }
 
-TEST(TranspDrawWide, GrowingKeepsWhatTheWorkBitmapHolds)
+TEST_P(TranspDrawWide, GrowingKeepsWhatTheWorkBitmapHolds)
 {
-    Window window;
+    Window window(ratio());
     PaintBox& box = window.box(QRect(0, 0, 600, 100));
     TranspDraw draw;
-    draw.WorkBitmap.Draw(490, 20, solidPicture(QSize(10, 10), Qt::blue));
+    // The work bitmap at the box's ratio, as a composition for the box leaves it.
+    draw.WorkBitmap.Resize(draw.WorkBitmap.Size(), ratio());
+    const QImage picture = detailedPicture(QSize(10, 10), ratio());
+    draw.WorkBitmap.Draw(490, 20, picture);
 
     const int slot = draw.SaveWork(box, NoSlot, NoSlot, NoSlot, NoSlot);
     ASSERT_EQ(slot, 0);
+    EXPECT_GE(draw.WorkBitmap.Width(), 600);
+    EXPECT_EQ(draw.WorkBitmap.Ratio(), ratio());
     const Bitmap& saved = *draw.Slots[slot].Saved;
     EXPECT_EQ(saved.Size(), QSize(600, 100));
-    EXPECT_EQ(saved.Pixel(490, 20), QColor(Qt::blue));
-    EXPECT_EQ(saved.Pixel(499, 29), QColor(Qt::blue));
+    EXPECT_EQ(saved.Ratio(), ratio());
+    EXPECT_TRUE(samePixels(saved.Image(), {490, 20}, picture, {0, 0}, {10, 10}));
     EXPECT_EQ(saved.Pixel(550, 50).alpha(), 0);
 }
 
 // --- The table cursor ----------------------------------------------------------------------------
 
-TEST(TranspDrawRestore, RestoreSlotPutsTheSavedPixelsBack)
+TEST_P(TranspDrawRestore, RestoreSlotPutsTheSavedPixelsBack)
 {
-    Window window;
+    Window window(ratio());
     PaintBox& table = window.box(tableBox);
-    const QImage pixels = patternImage(table.size());
+    const QImage pixels = patternImage(table.size(), ratio());
     paintImage(table.canvas(), pixels);
     TranspDraw draw;
     const int slot = draw.SaveBoxRegion(table, 30, 40, 20, 25);

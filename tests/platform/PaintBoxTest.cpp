@@ -1,13 +1,54 @@
 // The paint box shows its own canvas, keeps the canvas object across resizes and reports clicks
-// and moves in its own coordinates.
+// and moves in its own coordinates. Its canvas has the widget's device pixel ratio: on a screen
+// at 200 % (one of the offscreen screens of ScreensMain.cpp) what is drawn is shown at the
+// screen's resolution, and a window moved to a screen of another ratio asks for a new drawing.
 #include "PaintBox.h"
+#include "Screens.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
+
+std::string ratioName(const ::testing::TestParamInfo<qreal>& info)
+{
+    return "At" + std::to_string(std::lround(info.param * 100));
+}
+
+// An opaque picture at a ratio in which every image pixel has a colour of its own.
+QImage detailedPicture(QSize logical, qreal ratio)
+{
+    const QSize size = deviceRect(QRect(QPoint(0, 0), logical), ratio).size();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixelColor(x, y, QColor(40 + 9 * x, 250 - 11 * y, (x + y) % 2 == 0 ? 30 : 220));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+::testing::AssertionResult samePixels(const QImage& actual, const QRect& at, const QImage& expected, const QRect& from)
+{
+    if (at.size() != from.size())
+        return ::testing::AssertionFailure() << "the areas differ in size";
+    for (int y = 0; y < at.height(); ++y) {
+        for (int x = 0; x < at.width(); ++x) {
+            const QColor a = actual.pixelColor(at.topLeft() + QPoint(x, y));
+            const QColor e = expected.pixelColor(from.topLeft() + QPoint(x, y));
+            if (a != e)
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is "
+                                                     << a.name(QColor::HexArgb).toStdString() << " instead of "
+                                                     << e.name(QColor::HexArgb).toStdString();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 
 TEST(PaintBox, CanvasFollowsTheWidgetSizeAndStartsTransparent)
 {
@@ -17,21 +58,49 @@ TEST(PaintBox, CanvasFollowsTheWidgetSizeAndStartsTransparent)
     EXPECT_EQ(&box.canvas(), canvas);
     EXPECT_EQ(canvas->Size(), QSize(281, 495));
     EXPECT_EQ(canvas->Pixel(100, 100).alpha(), 0);
+    // A box on no particular screen is on the platform's usual one, at 100 %.
+    EXPECT_EQ(canvas->Ratio(), box.devicePixelRatioF());
+    EXPECT_EQ(canvas->Ratio(), 1.0);
 }
 
-TEST(PaintBox, ShowsWhatIsDrawnOnItsCanvas)
+class PaintBoxOnScreen : public ::testing::TestWithParam<qreal> {
+protected:
+    void SetUp() override
+    {
+        screen = screens::atRatio(GetParam());
+        ASSERT_NE(screen, nullptr) << "no screen at this ratio: the tests need the offscreen platform";
+    }
+
+    QScreen* screen = nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(Ratios, PaintBoxOnScreen, ::testing::Values(1.0, 2.0), ratioName);
+
+TEST_P(PaintBoxOnScreen, ShowsWhatIsDrawnOnItsCanvasAtTheScreensResolution)
 {
+    const qreal ratio = GetParam();
     QWidget window;
     window.resize(100, 100);
+    screens::place(window, screen);
     auto* box = new PaintBox(&window);
     box->setGeometry(10, 10, 50, 50);
     window.show();
-    box->canvas().SetPixel(5, 5, Qt::red);
+    ASSERT_EQ(box->devicePixelRatioF(), ratio);
+    Canvas& canvas = box->canvas();
+    EXPECT_EQ(canvas.Ratio(), ratio);
+    EXPECT_EQ(canvas.Size(), QSize(50, 50));
+    EXPECT_EQ(canvas.Image().size(), QSize(50, 50) * ratio);
+
+    canvas.SetPixel(5, 5, Qt::red);
+    const QImage picture = detailedPicture(QSize(8, 6), ratio);
+    canvas.Draw(20, 30, picture);
     const QImage shown = box->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(shown.size(), QSize(50, 50) * ratio);
+    EXPECT_EQ(shown.pixelColor(canvas.DeviceRect(QRect(5, 5, 1, 1)).topLeft()), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(canvas.DeviceRect(QRect(5, 5, 1, 1)).bottomRight()), QColor(Qt::red));
+    EXPECT_TRUE(samePixels(shown, canvas.DeviceRect(QRect(20, 30, 8, 6)), picture, picture.rect()));
 
     box->setContentHidden(true);
-    EXPECT_NE(box->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_NE(box->grab().toImage().pixelColor(canvas.DeviceRect(QRect(5, 5, 1, 1)).topLeft()), QColor(Qt::red));
 }
 
 TEST(PaintBox, ReportsMouseEventsInItsCoordinates)
@@ -50,6 +119,74 @@ TEST(PaintBox, ReportsMouseEventsInItsCoordinates)
     ASSERT_GE(moves.count(), 1);
     EXPECT_EQ(moves.last().at(0).toInt(), 20);
     EXPECT_EQ(moves.last().at(1).toInt(), 21);
+}
+
+// The window is moved as the player would drag it; the platform's notice of the new screen is
+// delivered by the event loop.
+void moveTo(QWidget& window, QScreen* screen, QPoint offset = {})
+{
+    window.move(screen->geometry().topLeft() + QPoint(40, 40) + offset);
+    QCoreApplication::processEvents();
+}
+
+TEST(PaintBoxScreenChange, AScreenOfAnotherRatioStartsTheCanvasAgainAndAsksForANewDrawing)
+{
+    QScreen* plain = screens::atRatio(1.0);
+    QScreen* doubled = screens::atRatio(2.0);
+    QScreen* plainAgain = screens::atRatio(1.0, true);
+    ASSERT_TRUE(plain && doubled && plainAgain) << "the tests need the offscreen platform's screens";
+
+    QWidget window;
+    window.resize(100, 100);
+    moveTo(window, plain);
+    auto* box = new PaintBox(&window);
+    box->setGeometry(10, 10, 50, 40);
+    window.show();
+    QCoreApplication::processEvents();
+    Canvas* canvas = &box->canvas();
+    ASSERT_EQ(canvas->Ratio(), 1.0);
+    canvas->SetPixel(5, 5, Qt::red);
+
+    // The owner draws anew when asked, here one blue pixel.
+    QSignalSpy asked(box, &PaintBox::ratioChanged);
+    int redrawn = 0;
+    QObject::connect(box, &PaintBox::ratioChanged, box, [&] {
+        ++redrawn;
+        box->canvas().SetPixel(7, 6, Qt::blue);
+    });
+
+    moveTo(window, doubled);
+    ASSERT_EQ(box->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(&box->canvas(), canvas);
+    EXPECT_EQ(canvas->Ratio(), 2.0);
+    EXPECT_EQ(canvas->Size(), QSize(50, 40));
+    EXPECT_EQ(canvas->Image().size(), QSize(100, 80));
+    // What was drawn at the old ratio is gone; the new drawing is there and shown.
+    EXPECT_EQ(canvas->Pixel(5, 5).alpha(), 0);
+    EXPECT_EQ(canvas->Pixel(7, 6), QColor(Qt::blue));
+    const QImage shown = box->grab().toImage();
+    EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(shown.pixelColor(14, 12), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(15, 13), QColor(Qt::blue));
+
+    // Moving about on the same screen asks for nothing.
+    moveTo(window, doubled, QPoint(300, 200));
+    EXPECT_EQ(asked.count(), 1);
+
+    moveTo(window, plainAgain);
+    ASSERT_EQ(box->devicePixelRatioF(), 1.0);
+    EXPECT_EQ(asked.count(), 2);
+    EXPECT_EQ(canvas->Ratio(), 1.0);
+    EXPECT_EQ(canvas->Image().size(), QSize(50, 40));
+
+    // Another screen of the same ratio keeps the canvas as it is.
+    box->canvas().SetPixel(1, 1, Qt::green);
+    moveTo(window, plain);
+    EXPECT_EQ(window.screen(), plain);
+    EXPECT_EQ(asked.count(), 2);
+    EXPECT_EQ(box->canvas().Pixel(1, 1), QColor(Qt::green));
+    EXPECT_EQ(redrawn, 2);
 }
 
 } // namespace

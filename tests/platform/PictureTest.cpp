@@ -1,10 +1,14 @@
 // Loading pictures from files, transparency by the bottom-left pixel, and image lists masked by
-// their folder's blank picture.
+// their folder's blank picture; above 100 % the double-size siblings ("name@2x.bmp") where a
+// folder has them, else the pictures enlarged smoothly.
 #include "ImageList.h"
 #include "Picture.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -113,6 +117,354 @@ TEST(ImageList, DrawingAnIndexTheListDoesNotHoldDrawsNothing)
     EXPECT_EQ(canvas.Image(), before);
     list.Draw(canvas, 0, 0, 0);
     EXPECT_EQ(canvas.Pixel(1, 1), QColor(Qt::red));
+}
+
+// --- Pictures for a device pixel ratio ------------------------------------------------------------
+
+std::string ratioName(const ::testing::TestParamInfo<qreal>& info)
+{
+    return "At" + std::to_string(std::lround(info.param * 100));
+}
+
+const QColor magentaKey(255, 0, 255);
+const QColor cyanKey(0, 255, 255);
+
+// A picture in which every pixel has a colour of its own; blue tells the pictures apart. No pixel
+// has a key colour.
+QImage distinctPicture(QSize size, int blue)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, QColor(20 + 9 * x, 30 + 11 * y, blue));
+    return image;
+}
+
+// Left half one colour, right half another.
+QImage halvesPicture(QSize size, QColor left, QColor right)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, x < size.width() / 2 ? left : right);
+    return image;
+}
+
+QImage solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+std::string saveImage(const TempDir& dir, const std::string& name, const QImage& image)
+{
+    const std::string path = dir.path(name);
+    EXPECT_TRUE(image.save(QString::fromStdString(path))) << name;
+    return path;
+}
+
+std::string colourName(const QColor& colour)
+{
+    return colour.name(QColor::HexArgb).toStdString();
+}
+
+// The image pixels of actual from (x, y) on are those of expected.
+::testing::AssertionResult samePixels(const QImage& actual, QPoint at, const QImage& expected)
+{
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QColor a = actual.pixelColor(at.x() + x, at.y() + y);
+            const QColor e = expected.pixelColor(x, y);
+            if (a != e)
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << colourName(a)
+                                                     << " instead of " << colourName(e);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult hasRatioAndLogicalSize(const QImage& image, qreal ratio, QSize logical)
+{
+    if (image.devicePixelRatio() != ratio)
+        return ::testing::AssertionFailure() << "the device pixel ratio is " << image.devicePixelRatio();
+    if (image.size() != deviceRect(QRect(QPoint(0, 0), logical), ratio).size())
+        return ::testing::AssertionFailure() << "the image is " << image.width() << "x" << image.height();
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DoubleSizeName, TheSiblingsMarkGoesBeforeTheExtension)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Bauteile/falke5.bmp", "Bauteile/falke5@2x.bmp"},
+        {"falke5.bmp", "falke5@2x.bmp"},
+        {"Sephs/Virgin10.bmp", "Sephs/Virgin10@2x.bmp"},
+        {"daten.v2/Bilder/hebr01.bmp", "daten.v2/Bilder/hebr01@2x.bmp"},
+        {"./Bilder/intro", "./Bilder/intro@2x"},
+        {"../spiel.d/blank", "../spiel.d/blank@2x"},
+        {"bild.alt.jpg", "bild.alt@2x.jpg"},
+        {"noext", "noext@2x"},
+        {":/dialogs/About.png", ":/dialogs/About@2x.png"},
+    };
+    for (const auto& [path, sibling] : cases)
+        EXPECT_EQ(doubleSizeName(path), sibling) << path;
+}
+
+class PictureAtRatio : public ::testing::TestWithParam<qreal> {
+protected:
+    qreal ratio() const { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Ratios, PictureAtRatio, ::testing::Values(1.0, 2.0), ratioName);
+
+// At 100 % the picture itself even when it has a sibling; above, the sibling's own pixels.
+TEST_P(PictureAtRatio, TheDoubleSizeSiblingIsTakenAboveRatioOne)
+{
+    TempDir dir;
+    const QImage single = distinctPicture({6, 4}, 100);
+    const QImage twice = distinctPicture({12, 8}, 200);
+    const std::string path = saveImage(dir, "p.bmp", single);
+    saveImage(dir, "p@2x.bmp", twice);
+
+    const PictureResult loaded = loadPicture(path, false, ratio());
+    ASSERT_TRUE(loaded.Error.isEmpty());
+    EXPECT_TRUE(hasRatioAndLogicalSize(loaded.Image, ratio(), {6, 4}));
+    EXPECT_TRUE(samePixels(loaded.Image, {0, 0}, ratio() > 1 ? twice : single));
+
+    const PictureFile file = readPictureFile(path, ratio());
+    EXPECT_EQ(file.Scale, ratio() > 1 ? 2 : 1);
+    EXPECT_TRUE(file.Error.isEmpty());
+}
+
+TEST(PictureAboveRatioOne, WithoutASiblingThePictureIsEnlargedSmoothly)
+{
+    TempDir dir;
+    const std::string path = saveImage(dir, "q.bmp", halvesPicture({6, 4}, Qt::red, Qt::blue));
+    const PictureResult loaded = loadPicture(path, false, 2.0);
+    ASSERT_TRUE(loaded.Error.isEmpty());
+    EXPECT_TRUE(hasRatioAndLogicalSize(loaded.Image, 2.0, {6, 4}));
+    for (int y = 0; y < 8; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(loaded.Image.pixelColor(0, y), QColor(Qt::red));
+        EXPECT_EQ(loaded.Image.pixelColor(11, y), QColor(Qt::blue));
+        // Where red meets blue, the enlarged picture blends them instead of repeating pixels.
+        for (const int x : {5, 6}) {
+            const QColor c = loaded.Image.pixelColor(x, y);
+            EXPECT_GT(c.red(), 0) << x;
+            EXPECT_LT(c.red(), 255) << x;
+            EXPECT_GT(c.blue(), 0) << x;
+            EXPECT_LT(c.blue(), 255) << x;
+        }
+    }
+}
+
+TEST(PictureAboveRatioOne, AtAFractionalRatioTheSiblingIsBroughtToTheRatio)
+{
+    TempDir dir;
+    const std::string path = saveImage(dir, "p.bmp", solid({6, 4}, QColor(200, 10, 10)));
+    saveImage(dir, "p@2x.bmp", solid({12, 8}, QColor(10, 10, 200)));
+    for (const qreal ratio : {1.25, 1.5}) {
+        SCOPED_TRACE(ratio);
+        const PictureResult loaded = loadPicture(path, false, ratio);
+        ASSERT_TRUE(loaded.Error.isEmpty());
+        EXPECT_TRUE(hasRatioAndLogicalSize(loaded.Image, ratio, {6, 4}));
+        for (int y = 0; y < loaded.Image.height(); ++y)
+            for (int x = 0; x < loaded.Image.width(); ++x)
+                ASSERT_EQ(loaded.Image.pixelColor(x, y), QColor(10, 10, 200)) << x << "," << y;
+    }
+}
+
+TEST(PictureAboveRatioOne, ATransparentPictureLosesTheColourOfItsSiblingsBottomLeftPixel)
+{
+    TempDir dir;
+    // The 1x picture's bottom-left is green; its sibling has green in it, but blue bottom-left.
+    const std::string path = savePicture(dir, "p.bmp", {6, 4}, Qt::red, Qt::green, Qt::red);
+    QImage twice = solid({12, 8}, Qt::red);
+    for (int x = 0; x < 4; ++x) {
+        twice.setPixelColor(x, 0, Qt::green);
+        twice.setPixelColor(x + 8, 0, Qt::blue);
+    }
+    twice.setPixelColor(0, 7, Qt::blue);
+    saveImage(dir, "p@2x.bmp", twice);
+
+    const PictureResult loaded = loadPicture(path, true, 2.0);
+    ASSERT_TRUE(loaded.Error.isEmpty());
+    EXPECT_TRUE(hasRatioAndLogicalSize(loaded.Image, 2.0, {6, 4}));
+    EXPECT_EQ(loaded.Image.pixelColor(0, 7).alpha(), 0);
+    EXPECT_EQ(loaded.Image.pixelColor(9, 0).alpha(), 0);
+    EXPECT_EQ(loaded.Image.pixelColor(1, 0), QColor(Qt::green));
+    EXPECT_EQ(loaded.Image.pixelColor(6, 4), QColor(Qt::red));
+}
+
+TEST(ResourcePicture, TheSiblingIsTakenAboveRatioOneAndKeepsTheLogicalSize)
+{
+    TempDir dir;
+    const QString withSibling = QString::fromStdString(saveImage(dir, "p.png", solid({6, 4}, Qt::red)));
+    saveImage(dir, "p@2x.png", solid({12, 8}, Qt::blue));
+    const QString alone = QString::fromStdString(saveImage(dir, "q.png", solid({6, 4}, Qt::green)));
+    struct Case {
+        QString Path;
+        qreal Ratio;
+        QColor Colour;
+        qreal PictureRatio;
+    };
+    const Case cases[] = {
+        {withSibling, 1.0, Qt::red, 1.0},
+        {withSibling, 2.0, Qt::blue, 2.0},
+        {withSibling, 1.5, Qt::blue, 2.0},
+        {alone, 2.0, Qt::green, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Path.toStdString() << " at " << c.Ratio);
+        const QPixmap picture = resourcePicture(c.Path, c.Ratio);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.devicePixelRatio(), c.PictureRatio);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(6, 4));
+        EXPECT_EQ(picture.toImage().pixelColor(0, 0), c.Colour);
+    }
+}
+
+class ImageListAtRatio : public ::testing::TestWithParam<qreal> {
+protected:
+    qreal ratio() const { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Ratios, ImageListAtRatio, ::testing::Values(1.0, 2.0), ratioName);
+
+TEST_P(ImageListAtRatio, TheListTakesTheDoubleSizeSiblingsAboveRatioOne)
+{
+    TempDir dir;
+    saveImage(dir, "blank.bmp", solid({6, 4}, magentaKey));
+    saveImage(dir, "blank@2x.bmp", solid({12, 8}, cyanKey));
+    const QImage single = distinctPicture({6, 4}, 100);
+    const QImage twice = distinctPicture({12, 8}, 200);
+    const QImage noSibling = distinctPicture({6, 4}, 150);
+    saveImage(dir, "P01.bmp", single);
+    saveImage(dir, "P01@2x.bmp", twice);
+    saveImage(dir, "P02.bmp", noSibling);
+
+    ImageList list;
+    list.SetRatio(ratio());
+    ASSERT_TRUE(fillImageList(list, 2, dir.path(""), "P", 4, 6, true).isEmpty());
+    ASSERT_EQ(list.Count(), 3);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_TRUE(hasRatioAndLogicalSize(list.Image(index), ratio(), {6, 4})) << index;
+    // The blank is clear at either size: each is masked by its own corner.
+    for (const QPoint at : {QPoint(0, 0), QPoint(list.Image(0).width() - 1, list.Image(0).height() - 1)})
+        EXPECT_EQ(list.Image(0).pixelColor(at).alpha(), 0) << at.x() << "," << at.y();
+    EXPECT_TRUE(samePixels(list.Image(1), {0, 0}, ratio() > 1 ? twice : single));
+    if (ratio() == 1.0) {
+        EXPECT_TRUE(samePixels(list.Image(2), {0, 0}, noSibling));
+    } else {
+        // Enlarged smoothly: between its pixels lie blends that the 1x picture does not have.
+        std::set<QRgb> own;
+        for (int y = 0; y < noSibling.height(); ++y)
+            for (int x = 0; x < noSibling.width(); ++x)
+                own.insert(noSibling.pixel(x, y));
+        int blends = 0;
+        const QImage& enlarged = list.Image(2);
+        for (int y = 0; y < enlarged.height(); ++y)
+            for (int x = 0; x < enlarged.width(); ++x)
+                blends += own.count(enlarged.pixel(x, y)) == 0 ? 1 : 0;
+        EXPECT_GT(blends, enlarged.width() * enlarged.height() / 2);
+    }
+
+    // Drawn on a canvas of the list's ratio, the picture arrives pixel for pixel.
+    Canvas canvas(QSize(20, 12), Qt::black, ratio());
+    list.Draw(canvas, 3, 5, 1);
+    EXPECT_TRUE(samePixels(canvas.Image(), canvas.DeviceRect(QRect(3, 5, 6, 4)).topLeft(), list.Image(1)));
+    EXPECT_EQ(canvas.Pixel(2, 5), QColor(Qt::black));
+    EXPECT_EQ(canvas.Pixel(9, 8), QColor(Qt::black));
+}
+
+TEST_P(ImageListAtRatio, AddCutsOrPadsThePictureInTheListsImagePixels)
+{
+    ImageList list;
+    list.SetRatio(ratio());
+    list.SetSize(3, 2);
+    QImage large = solid(QSize(5, 5) * ratio(), Qt::red);
+    large.setDevicePixelRatio(ratio());
+    QImage small = solid(QSize(1, 1) * ratio(), Qt::blue);
+    small.setDevicePixelRatio(ratio());
+    list.Add(large);
+    list.Add(small);
+    ASSERT_EQ(list.Count(), 2);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_TRUE(hasRatioAndLogicalSize(list.Image(index), ratio(), {3, 2})) << index;
+
+    Canvas canvas(QSize(10, 10), Qt::black, ratio());
+    list.Draw(canvas, 4, 4, 0);
+    EXPECT_EQ(canvas.Pixel(6, 5), QColor(Qt::red));
+    EXPECT_EQ(canvas.Pixel(7, 5), QColor(Qt::black));
+    EXPECT_EQ(canvas.Pixel(6, 6), QColor(Qt::black));
+    canvas.Fill(Qt::black);
+    list.Draw(canvas, 4, 4, 1);
+    EXPECT_EQ(canvas.Pixel(4, 4), QColor(Qt::blue));
+    // The padding is clear, in every image pixel beside the picture.
+    const QImage& padded = list.Image(1);
+    for (int y = 0; y < padded.height(); ++y)
+        for (int x = 0; x < padded.width(); ++x)
+            EXPECT_EQ(padded.pixelColor(x, y).alpha(), x < ratio() && y < ratio() ? 255 : 0) << x << "," << y;
+}
+
+// At 200 %, the double-size pictures of a folder are masked by the corner of its double-size
+// blank, the pictures enlarged from 1x ones by the corner of the 1x blank. The fixture gives the
+// two blanks different key colours, and every picture both colours, so the mask shows which was
+// taken.
+TEST(ImageListAtRatioTwo, EachBlankCornerMasksItsOwnSizeOfPicture)
+{
+    struct Case {
+        const char* What;
+        bool DoubleBlank;
+        QColor FallbackMask;  // what clears in the picture enlarged from 1x
+        QColor DoubleMask;    // what clears in the double-size picture
+    };
+    const Case cases[] = {
+        {"with a double-size blank", true, magentaKey, cyanKey},
+        {"without a double-size blank", false, magentaKey, magentaKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempDir dir;
+        saveImage(dir, "blank.bmp", solid({8, 4}, magentaKey));
+        if (c.DoubleBlank)
+            saveImage(dir, "blank@2x.bmp", solid({16, 8}, cyanKey));
+        saveImage(dir, "P01.bmp", halvesPicture({8, 4}, magentaKey, cyanKey));
+        saveImage(dir, "P02.bmp", solid({8, 4}, Qt::white));
+        saveImage(dir, "P02@2x.bmp", halvesPicture({16, 8}, magentaKey, cyanKey));
+
+        ImageList list;
+        list.SetRatio(2.0);
+        ASSERT_TRUE(fillImageList(list, 2, dir.path(""), "P", 4, 8, true).isEmpty());
+        ASSERT_EQ(list.Count(), 3);
+        EXPECT_EQ(list.Image(0).pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(list.Image(0).pixelColor(15, 7).alpha(), 0);
+        // Image pixels well inside each half: the enlarged picture is not blended there.
+        const std::pair<int, const char*> pictures[] = {{1, "enlarged from 1x"}, {2, "double-size"}};
+        for (const auto& [index, which] : pictures) {
+            SCOPED_TRACE(which);
+            const QColor mask = index == 1 ? c.FallbackMask : c.DoubleMask;
+            const QImage& image = list.Image(index);
+            for (int y = 1; y < 7; ++y) {
+                const QColor left = image.pixelColor(2, y);
+                const QColor right = image.pixelColor(13, y);
+                EXPECT_EQ(left.alpha(), mask == magentaKey ? 0 : 255) << y;
+                EXPECT_EQ(right.alpha(), mask == cyanKey ? 0 : 255) << y;
+                if (mask == magentaKey) {
+                    EXPECT_EQ(right, cyanKey) << y;
+                } else {
+                    EXPECT_EQ(left, magentaKey) << y;
+                }
+            }
+        }
+        // Where the enlarged picture fades into its clear part, the key colour does not bleed in.
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 5; x <= 10; ++x) {
+                const QRgb pixel = list.Image(1).pixel(x, y);
+                if (qAlpha(pixel) > 0) {
+                    EXPECT_EQ(qRed(pixel), 0) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 // The Tree of Life view: where its spheres and paths lie, how each mark is drawn, which element a
-// point hits, and the highlight and flash that light elements for a moment.
+// point hits, and the highlight and flash that light elements for a moment. The drawing tests run
+// on canvases at 100 % and 200 %, with sphere pictures at the canvas's ratio; they read the
+// pixels by logical coordinates, as the hit test takes them.
 #include "SimpleTree.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,41 +28,60 @@ QColor pictureColour(int index)
     return QColor(60 + index * 4, 200 - index * 3, 100 + (index % 7) * 20);
 }
 
-// 41 pictures of 41 x 41: index 0 all clear, every other a disc of its own colour, clear outside
-// the disc (through the list's mask, as the game's pictures are).
-const ImageList& discPictures()
+// A list of 41 pictures of 41 x 41 logical pixels at the ratio, each drawn at 100 % and brought
+// to the ratio pixel by pixel, so that its colours stay exact.
+ImageList pictureList(qreal ratio, const std::function<QImage(int)>& pictureAt)
 {
-    static const ImageList list = [] {
-        ImageList l;
-        l.SetSize(41, 41);
-        for (int index = 0; index <= 40; ++index) {
+    ImageList list;
+    list.SetRatio(ratio);
+    list.SetSize(41, 41);
+    for (int index = 0; index <= 40; ++index) {
+        const QImage picture = pictureAt(index);
+        list.AddMasked(picture.scaled(deviceRect(picture.rect(), ratio).size(), Qt::IgnoreAspectRatio,
+                                      Qt::FastTransformation),
+                       maskColour);
+    }
+    return list;
+}
+
+// 41 pictures: index 0 all clear, every other a disc of its own colour, clear outside the disc
+// (through the list's mask, as the game's pictures are).
+const ImageList& discPictures(qreal ratio = 1.0)
+{
+    static std::map<qreal, ImageList> lists;
+    auto found = lists.find(ratio);
+    if (found == lists.end()) {
+        found = lists.emplace(ratio, pictureList(ratio, [](int index) {
             QImage picture(41, 41, QImage::Format_ARGB32);
             picture.fill(maskColour);
             for (int y = 0; y < 41; ++y)
                 for (int x = 0; x < 41; ++x)
                     if (index > 0 && (x - 20) * (x - 20) + (y - 20) * (y - 20) <= 400)
                         picture.setPixelColor(x, y, pictureColour(index));
-            l.AddMasked(picture, maskColour);
-        }
-        return l;
-    }();
-    return list;
+            return picture;
+        })).first;
+    }
+    return found->second;
 }
 
 // The same indices as full opaque squares: nothing of what lies below shows through.
-const ImageList& squarePictures()
+const ImageList& squarePictures(qreal ratio = 1.0)
 {
-    static const ImageList list = [] {
-        ImageList l;
-        l.SetSize(41, 41);
-        for (int index = 0; index <= 40; ++index) {
+    static std::map<qreal, ImageList> lists;
+    auto found = lists.find(ratio);
+    if (found == lists.end()) {
+        found = lists.emplace(ratio, pictureList(ratio, [](int index) {
             QImage picture(41, 41, QImage::Format_ARGB32);
             picture.fill(pictureColour(index));
-            l.AddMasked(picture, maskColour);
-        }
-        return l;
-    }();
-    return list;
+            return picture;
+        })).first;
+    }
+    return found->second;
+}
+
+std::string ratioName(const ::testing::TestParamInfo<qreal>& info)
+{
+    return "At" + std::to_string(std::lround(info.param * 100));
 }
 
 bool isSphere(int element)
@@ -70,18 +95,30 @@ QPoint sphereCentre(const SimpleTree& tree, int sphere)
     return {r.X1 + 20, r.Y1 + 20};
 }
 
-// A point num/den of the way along a path's line.
-QPoint alongPath(const SimpleTree& tree, int path, int num, int den)
+// The colour shown at a logical point: that of the image pixel it lies in. On a diagonal drawn at
+// 200 % a logical pixel may be covered only in part, so the colour of a line is read where the
+// line runs, not somewhere in a pixel beside it.
+QColor colourAt(const Canvas& canvas, QPointF p)
 {
-    const SimpleTree::ElementRecord& r = tree.Record(path);
-    return {r.X1 + (r.X2 - r.X1) * num / den, r.Y1 + (r.Y2 - r.Y1) * num / den};
+    const QPoint pixel(static_cast<int>(std::floor(p.x() * canvas.Ratio())),
+                       static_cast<int>(std::floor(p.y() * canvas.Ratio())));
+    return canvas.Image().pixelColor(pixel);
 }
 
-// The pixel that tells how an element was drawn last: a sphere's centre, a path's middle.
+// The point that tells how an element was drawn last: the middle of a sphere's centre pixel, or
+// the point num/den of the way along a path's line.
+QPointF telltale(const SimpleTree& tree, int element, int num = 1, int den = 2)
+{
+    if (isSphere(element))
+        return QPointF(sphereCentre(tree, element)) + QPointF(0.5, 0.5);
+    const SimpleTree::ElementRecord& r = tree.Record(element);
+    const double along = static_cast<double>(num) / den;
+    return {r.X1 + (r.X2 - r.X1) * along, r.Y1 + (r.Y2 - r.Y1) * along};
+}
+
 QColor shownColour(const Canvas& canvas, const SimpleTree& tree, int element)
 {
-    const QPoint p = isSphere(element) ? sphereCentre(tree, element) : alongPath(tree, element, 1, 2);
-    return canvas.Pixel(p.x(), p.y());
+    return colourAt(canvas, telltale(tree, element));
 }
 
 QColor stateColour(int element, int state)
@@ -274,6 +311,29 @@ TEST(SimpleTreeHitTest, ElementContainsUsesTheToleranceOfEachKindOfElement)
         EXPECT_EQ(tree.ElementContains(c.Element, c.X, c.Y), c.Hit) << c.Element << " at " << c.X << "," << c.Y;
 }
 
+// The hit test is in logical coordinates: a tree drawn on a canvas of any ratio answers the same.
+class SimpleTreeHitTestOnACanvas : public ::testing::TestWithParam<qreal> {};
+INSTANTIATE_TEST_SUITE_P(Ratios, SimpleTreeHitTestOnACanvas, ::testing::Values(1.0, 2.0), ratioName);
+
+TEST_P(SimpleTreeHitTestOnACanvas, AnswersDoNotDependOnTheCanvasRatio)
+{
+    Canvas canvas(QSize(281, 495), background, GetParam());
+    SimpleTree tree(&canvas, &discPictures(GetParam()), 140, 25);
+    tree.DrawTree();
+    for (const HitCase& c : hitCases) {
+        tree.BlockAmbiguity = true;
+        EXPECT_EQ(tree.ElementAt(c.X, c.Y), c.Blocked) << c.X << "," << c.Y << " blocked";
+        tree.BlockAmbiguity = false;
+        EXPECT_EQ(tree.ElementAt(c.X, c.Y), c.Unblocked) << c.X << "," << c.Y << " unblocked";
+    }
+    // Where an element shows its colour, a click hits it.
+    for (const int e : {1, 6, 10, 11, 13, 14, 15, 32}) {
+        const QPointF p = telltale(tree, e);
+        EXPECT_EQ(colourAt(canvas, p), stateColour(e, SimpleTree::Unmarked)) << e;
+        EXPECT_TRUE(tree.ElementContains(e, static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())))) << e;
+    }
+}
+
 TEST(SimpleTreeHitTest, HitAreasMoveWithTheTree)
 {
     SimpleTree tree(nullptr, nullptr, 140 + 33, 25 - 11);
@@ -288,18 +348,32 @@ TEST(SimpleTreeHitTest, HitAreasMoveWithTheTree)
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-class SimpleTreeDrawing : public ::testing::Test {
-protected:
-    Canvas canvas{QSize(281, 495), background};
-    SimpleTree tree{&canvas, &discPictures(), 140, 25};
-};
-
-TEST_F(SimpleTreeDrawing, ConstructionDrawsNothing)
+// Every image pixel of the logical pixel (x, y) has the colour.
+::testing::AssertionResult logicalPixelIs(const Canvas& canvas, int x, int y, QColor colour)
 {
-    EXPECT_EQ(canvas.Image(), Canvas(QSize(281, 495), background).Image());
+    const QRect device = canvas.DeviceRect(QRect(x, y, 1, 1));
+    for (int dy = device.top(); dy <= device.bottom(); ++dy)
+        for (int dx = device.left(); dx <= device.right(); ++dx)
+            if (canvas.Image().pixelColor(dx, dy) != colour)
+                return ::testing::AssertionFailure() << "image pixel " << dx << "," << dy << " of " << x << "," << y
+                                                     << " is " << canvas.Image().pixelColor(dx, dy).name().toStdString();
+    return ::testing::AssertionSuccess();
 }
 
-TEST_F(SimpleTreeDrawing, AFreshTreeShowsWhitePathsAndUntouchedSpheres)
+class SimpleTreeDrawing : public ::testing::TestWithParam<qreal> {
+protected:
+    qreal ratio() const { return GetParam(); }
+    Canvas canvas{QSize(281, 495), background, GetParam()};
+    SimpleTree tree{&canvas, &discPictures(GetParam()), 140, 25};
+};
+INSTANTIATE_TEST_SUITE_P(Ratios, SimpleTreeDrawing, ::testing::Values(1.0, 2.0), ratioName);
+
+TEST_P(SimpleTreeDrawing, ConstructionDrawsNothing)
+{
+    EXPECT_EQ(canvas.Image(), Canvas(QSize(281, 495), background, ratio()).Image());
+}
+
+TEST_P(SimpleTreeDrawing, AFreshTreeShowsWhitePathsAndUntouchedSpheres)
 {
     canvas.Pen = {green, 7};
     tree.DrawTree();
@@ -307,16 +381,17 @@ TEST_F(SimpleTreeDrawing, AFreshTreeShowsWhitePathsAndUntouchedSpheres)
         EXPECT_EQ(shownColour(canvas, tree, sphere), pictureColour(sphere + 30)) << sphere;
     for (int path = SimpleTree::SphereCount + 1; path <= SimpleTree::ElementCount; ++path)
         EXPECT_EQ(shownColour(canvas, tree, path), white) << path;
-    // Lines are two pixels wide: the horizontal path 14 covers two rows at x 100.
-    EXPECT_EQ(canvas.Pixel(100, 79), white);
-    EXPECT_EQ(canvas.Pixel(100, 80), white);
-    EXPECT_EQ(canvas.Pixel(100, 78), background);
-    EXPECT_EQ(canvas.Pixel(100, 81), background);
+    // Lines are two pixels wide: the horizontal path 14 covers two rows at x 100, in all their
+    // image pixels.
+    EXPECT_TRUE(logicalPixelIs(canvas, 100, 79, white));
+    EXPECT_TRUE(logicalPixelIs(canvas, 100, 80, white));
+    EXPECT_TRUE(logicalPixelIs(canvas, 100, 78, background));
+    EXPECT_TRUE(logicalPixelIs(canvas, 100, 81, background));
     EXPECT_EQ(canvas.Pen.Width, 2);
     EXPECT_EQ(canvas.Pen.Color, white);
 }
 
-TEST_F(SimpleTreeDrawing, DrawTreeShowsEveryElementInItsOwnState)
+TEST_P(SimpleTreeDrawing, DrawTreeShowsEveryElementInItsOwnState)
 {
     const int states[] = {0, 1, 2, 3, 7};
     for (int e = 1; e <= SimpleTree::ElementCount; ++e)
@@ -325,12 +400,11 @@ TEST_F(SimpleTreeDrawing, DrawTreeShowsEveryElementInItsOwnState)
     tree.DrawTree();
     for (int e = 1; e <= SimpleTree::ElementCount; ++e) {
         // A third of the way along: the middles of some paths lie where later paths cross.
-        const QPoint p = isSphere(e) ? sphereCentre(tree, e) : alongPath(tree, e, 1, 3);
-        EXPECT_EQ(canvas.Pixel(p.x(), p.y()), stateColour(e, states[e % 5])) << e;
+        EXPECT_EQ(colourAt(canvas, telltale(tree, e, 1, 3)), stateColour(e, states[e % 5])) << e;
     }
 }
 
-TEST_F(SimpleTreeDrawing, PenAfterDrawTreeHasTheColourOfTheLastPathsState)
+TEST_P(SimpleTreeDrawing, PenAfterDrawTreeHasTheColourOfTheLastPathsState)
 {
     const std::pair<int, QColor> cases[] = {{0, white}, {1, red}, {2, black}, {3, blue}, {5, white}};
     for (const auto& [state, colour] : cases) {
@@ -342,7 +416,7 @@ TEST_F(SimpleTreeDrawing, PenAfterDrawTreeHasTheColourOfTheLastPathsState)
     }
 }
 
-TEST_F(SimpleTreeDrawing, EachStateHasItsPenColourAndSpherePicture)
+TEST_P(SimpleTreeDrawing, EachStateHasItsPenColourAndSpherePicture)
 {
     const int states[] = {SimpleTree::Unmarked, SimpleTree::MarkedRight, SimpleTree::MarkedWrong,
                           SimpleTree::MarkedAsked, 4, -1};
@@ -357,7 +431,7 @@ TEST_F(SimpleTreeDrawing, EachStateHasItsPenColourAndSpherePicture)
     }
 }
 
-TEST_F(SimpleTreeDrawing, ASpherePictureLiesOnItsSquareAndKeepsWhatIsBelowItsDisc)
+TEST_P(SimpleTreeDrawing, ASpherePictureLiesOnItsSquareAndKeepsWhatIsBelowItsDisc)
 {
     for (int sphere = 1; sphere <= SimpleTree::SphereCount; ++sphere) {
         canvas.Fill(background);
@@ -381,7 +455,7 @@ TEST_F(SimpleTreeDrawing, ASpherePictureLiesOnItsSquareAndKeepsWhatIsBelowItsDis
     }
 }
 
-TEST_F(SimpleTreeDrawing, OwnPenDrawsTheHighPictureWhateverTheStateAndLeavesThePenAlone)
+TEST_P(SimpleTreeDrawing, OwnPenDrawsTheHighPictureWhateverTheStateAndLeavesThePenAlone)
 {
     for (const int state : {0, 1, 2, 3, 8}) {
         for (const int sphere : {1, 4, 10}) {
@@ -403,16 +477,16 @@ TEST_F(SimpleTreeDrawing, OwnPenDrawsTheHighPictureWhateverTheStateAndLeavesTheP
     }
 }
 
-TEST_F(SimpleTreeDrawing, PathsAreDrawnOverTheSpherePicturesTheyEnterInto)
+TEST_P(SimpleTreeDrawing, PathsAreDrawnOverTheSpherePicturesTheyEnterInto)
 {
-    SimpleTree opaque(&canvas, &squarePictures(), 140, 25);
+    SimpleTree opaque(&canvas, &squarePictures(ratio()), 140, 25);
     opaque.DrawTree();
     // Path 11's last pixels lie in the top-left corner of sphere 2's square.
     EXPECT_EQ(canvas.Pixel(216, 69), white);
     EXPECT_EQ(canvas.Pixel(215, 61), pictureColour(2 + 30));
 }
 
-TEST_F(SimpleTreeDrawing, HighlightLightsAMarkedElementAndRestoreTakesItOff)
+TEST_P(SimpleTreeDrawing, HighlightLightsAMarkedElementAndRestoreTakesItOff)
 {
     for (const int e : {3, 9, 11, 13, 14, 31}) {
         canvas.Pen.Width = 2;
@@ -427,7 +501,7 @@ TEST_F(SimpleTreeDrawing, HighlightLightsAMarkedElementAndRestoreTakesItOff)
     }
 }
 
-TEST_F(SimpleTreeDrawing, ResetStatesClearsEveryMarkWithoutDrawing)
+TEST_P(SimpleTreeDrawing, ResetStatesClearsEveryMarkWithoutDrawing)
 {
     for (int e = 1; e <= SimpleTree::ElementCount; ++e)
         tree.SetElementState(e, 1 + e % 3);
@@ -438,13 +512,13 @@ TEST_F(SimpleTreeDrawing, ResetStatesClearsEveryMarkWithoutDrawing)
         EXPECT_EQ(tree.Record(e).State, SimpleTree::Unmarked) << e;
 }
 
-TEST_F(SimpleTreeDrawing, NumbersOutsideTheTreeDrawAndChangeNothing)
+TEST_P(SimpleTreeDrawing, NumbersOutsideTheTreeDrawAndChangeNothing)
 {
     tree.DrawTree();
     canvas.Pen = {green, 3};
     const QImage before = canvas.Image();
     std::vector<int> pauses;
-    SimpleTree recorded(&canvas, &discPictures(), 140, 25, [&](int ms) { pauses.push_back(ms); });
+    SimpleTree recorded(&canvas, &discPictures(ratio()), 140, 25, [&](int ms) { pauses.push_back(ms); });
     for (const int e : {0, -1, 33, 99}) {
         for (SimpleTree* t : {&tree, &recorded}) {
             t->DrawElement(e, false);
@@ -470,7 +544,10 @@ struct FlashCase {
     int StateA, StateB;
 };
 
-TEST(SimpleTreeFlash, BothElementsShowLitDuringOnePauseThenTheirStates)
+class SimpleTreeFlash : public ::testing::TestWithParam<qreal> {};
+INSTANTIATE_TEST_SUITE_P(Ratios, SimpleTreeFlash, ::testing::Values(1.0, 2.0), ratioName);
+
+TEST_P(SimpleTreeFlash, BothElementsShowLitDuringOnePauseThenTheirStates)
 {
     const FlashCase cases[] = {
         {14, 3, SimpleTree::MarkedWrong, SimpleTree::MarkedAsked},  // a path and a sphere
@@ -480,12 +557,12 @@ TEST(SimpleTreeFlash, BothElementsShowLitDuringOnePauseThenTheirStates)
         {5, 5, SimpleTree::Unmarked, SimpleTree::Unmarked},         // the same sphere twice
     };
     for (const FlashCase& c : cases) {
-        Canvas canvas(QSize(281, 495), background);
+        Canvas canvas(QSize(281, 495), background, GetParam());
         std::vector<int> pauses;
         QColor duringA;
         QColor duringB;
         SimpleTree* observed = nullptr;
-        SimpleTree tree(&canvas, &discPictures(), 140, 25, [&](int ms) {
+        SimpleTree tree(&canvas, &discPictures(GetParam()), 140, 25, [&](int ms) {
             pauses.push_back(ms);
             duringA = shownColour(canvas, *observed, c.A);
             duringB = shownColour(canvas, *observed, c.B);
@@ -507,11 +584,11 @@ TEST(SimpleTreeFlash, BothElementsShowLitDuringOnePauseThenTheirStates)
     }
 }
 
-TEST(SimpleTreeFlash, WithoutAPauseTheFlashEndsInTheStatesAtOnce)
+TEST_P(SimpleTreeFlash, WithoutAPauseTheFlashEndsInTheStatesAtOnce)
 {
-    Canvas canvas(QSize(281, 495), background);
+    Canvas canvas(QSize(281, 495), background, GetParam());
     canvas.Pen.Width = 2;
-    SimpleTree tree(&canvas, &discPictures(), 140, 25);
+    SimpleTree tree(&canvas, &discPictures(GetParam()), 140, 25);
     tree.SetElementState(16, SimpleTree::MarkedWrong);
     tree.FlashPair(16, 6);
     EXPECT_EQ(shownColour(canvas, tree, 16), black);

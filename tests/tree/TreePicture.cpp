@@ -1,6 +1,8 @@
 // Draws four trees side by side, one per element mark (unmarked, right, wrong, asked), with
-// generated sphere pictures, and writes them to a PNG so the drawing can be judged by eye.
-// Usage: tree_picture [output.png]
+// generated sphere pictures, and writes them to a PNG so the drawing can be judged by eye. With a
+// device pixel ratio (2 for a 200 % screen) the canvas and the pictures are drawn at it, and the
+// PNG has as many pixels more.
+// Usage: tree_picture [output.png [ratio]]
 #include "SimpleTree.h"
 
 #include <QApplication>
@@ -21,8 +23,9 @@ struct SphereLook {
     QColor Number;
 };
 
-// Index layout of the sphere list: 0 blank, then "True", "False", "High", "Virgin", ten each.
-ImageList spherePictures()
+// Index layout of the sphere list: 0 blank, then "True", "False", "High", "Virgin", ten each. The
+// pictures are painted at the ratio, so their edges and numbers are as sharp as the canvas.
+ImageList spherePictures(qreal ratio)
 {
     const SphereLook looks[] = {
         {QColor(200, 40, 40), Qt::white},     // True
@@ -31,13 +34,16 @@ ImageList spherePictures()
         {QColor(235, 228, 205), Qt::black},   // Virgin
     };
     ImageList list;
+    list.SetRatio(ratio);
     list.SetSize(41, 41);
-    QImage blank(41, 41, QImage::Format_ARGB32);
+    const QSize pixels = deviceRect(QRect(0, 0, 41, 41), ratio).size();
+    QImage blank(pixels, QImage::Format_ARGB32);
     blank.fill(maskColour);
     list.AddMasked(blank, maskColour);
     for (const SphereLook& look : looks) {
         for (int sphere = 1; sphere <= SimpleTree::SphereCount; ++sphere) {
-            QImage picture(41, 41, QImage::Format_ARGB32);
+            QImage picture(pixels, QImage::Format_ARGB32);
+            picture.setDevicePixelRatio(ratio);
             picture.fill(maskColour);
             {
                 // Aliased edges: a blended rim would mix in the mask colour.
@@ -66,14 +72,19 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tree-states.png");
+    const qreal ratio = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
+    if (ratio <= 0) {
+        std::fprintf(stderr, "the ratio must be a number above 0, not %s\n", argv[2]);
+        return 1;
+    }
 
-    const ImageList spheres = spherePictures();
+    const ImageList spheres = spherePictures(ratio);
     const int states[] = {SimpleTree::Unmarked, SimpleTree::MarkedRight, SimpleTree::MarkedWrong,
                           SimpleTree::MarkedAsked};
     const char* captions[] = {"Unmarked", "MarkedRight", "MarkedWrong", "MarkedAsked"};
 
     // Mid-dark, so that black (wrong) lines stay visible as well as white ones.
-    Canvas canvas(QSize(4 * treeWidth, treeHeight + captionHeight), QColor(58, 66, 84));
+    Canvas canvas(QSize(4 * treeWidth, treeHeight + captionHeight), QColor(58, 66, 84), ratio);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.Font.Name = QStringLiteral("Arial");
     canvas.Font.Color = QColor(230, 230, 230);

@@ -1,0 +1,182 @@
+// The main window on a 200 % screen: the test runs with a scale factor of 2. The game keeps its
+// layout, hit areas and clicks in logical pixels, while the panels are drawn at the screen's
+// resolution from the double-size pictures.
+#include "FormMainFixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal Ratio = 2.0;
+
+// Column 1: colours on paths 11..14. Column 2: signs with pictures on rows 1..5.
+std::string scaledKnowledgeBase()
+{
+    KbFileBuilder file(2, 14);
+    file.name(1, "Farbe").name(2, "Zeichen<1>");
+    const char* colours[] = {"Rot", "Blau", "Gelb", "Weiss"};
+    for (int i = 0; i < 4; ++i)
+        file.cell(1, 11 + i, colours[i]);
+    for (int row = 1; row <= 5; ++row)
+        file.cell(2, row, "Z" + std::to_string(row) + "<astro:" + std::to_string(row) + ">");
+    return file.text();
+}
+
+struct ScaledGame {
+    ScaledGame()
+    {
+        folder.write("Daten/Kabb.odb", scaledKnowledgeBase());
+        w = std::make_unique<Window>();
+    }
+    FormMainProbe& probe() { return w->probe; }
+
+    GameFolder folder;
+    std::unique_ptr<Window> w;
+};
+
+// A hover move as the window system delivers it. QTest's own moves do not reach a widget under a
+// scale factor on the offscreen platform.
+void moveOver(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Whether the picture is made of 2 x 2 blocks of one colour, as a 1x picture enlarged would be.
+bool madeOfDoubledPixels(const QImage& image, const QRect& area)
+{
+    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2) {
+        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(ScaledWindow, PanelsAndPicturesAreAtTheScreensRatio)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), Ratio) << "built without QUILLMERE_TEST_SCALE_FACTOR";
+    ScaledGame g;
+    FormMainProbe& p = g.probe();
+    EXPECT_TRUE(g.w->errors.empty());
+
+    // The layout stays in logical pixels; the pixels behind it are twice as many each way.
+    for (PaintBox* box : {p.treeBox(), p.tableBox(), p.wantedBox(), p.resultBox()}) {
+        const Canvas& canvas = box->canvas();
+        EXPECT_EQ(canvas.Size(), box->size());
+        EXPECT_EQ(canvas.Ratio(), Ratio);
+        EXPECT_EQ(canvas.Image().size(), box->size() * 2);
+    }
+    EXPECT_EQ(p.treeBox()->size(), QSize(281, 495));
+    EXPECT_EQ(p.tableBox()->geometry(), QRect(432, 94, 313, 470));
+    for (const TranspDraw::Slot& slot : p.compositor().Slots) {
+        if (!slot.Free) {
+            EXPECT_EQ(slot.Saved->Ratio(), Ratio);
+        }
+    }
+
+    // The cartouche is the double-size file's own pixels, not the 1x picture enlarged.
+    const QImage& cartouche = p.cartoucheR();
+    EXPECT_EQ(cartouche.devicePixelRatio(), Ratio);
+    const QImage file = QImage(QStringLiteral("Bauteile/KartuscheR@2x.bmp")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(cartouche.size(), file.size());
+    const QImage shown = cartouche.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < file.height(); ++y) {
+        for (int x = 0; x < file.width(); ++x) {
+            if (qAlpha(shown.pixel(x, y)) == 255) {
+                ++opaque;
+                same += shown.pixel(x, y) == file.pixel(x, y) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(opaque, 1000);
+    EXPECT_EQ(same, opaque);
+}
+
+TEST(ScaledWindow, TreeGameWithClicksAtLogicalPositions)
+{
+    ScaledGame g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    int right = 0;
+    for (int question = 0; question < 5 && p.game().IsRunning(); ++question) {
+        const int row = p.curRow();
+        const bool answerRight = question % 2 == 0;
+        const int chosen = answerRight ? row : (row == 11 ? 12 : 11);
+        w.clickTree(chosen);
+        right += answerRight ? 1 : 0;
+        EXPECT_EQ(p.game().GetPoints(), right);
+        EXPECT_EQ(p.tree().Record(chosen).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
+        EXPECT_EQ(w.pathColour(chosen), answerRight ? QColor(Qt::red) : QColor(Qt::black));
+    }
+    EXPECT_FALSE(p.game().IsRunning());
+    EXPECT_EQ(w.highScores.showings, 1);
+}
+
+TEST(ScaledWindow, TableGameWithMovesAndClicksAtLogicalPositions)
+{
+    ScaledGame g;
+    Window& w = *g.w;
+    FormMainProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    p.columnItem(2)->trigger();
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    int right = 0;
+    for (int question = 0; question < 5 && p.game().IsRunning(); ++question) {
+        const int row = p.curRow();
+        const bool answerRight = question % 2 == 0;
+        const int chosen = answerRight ? row : (row == 1 ? 2 : 1);
+        const int line = w.lineOf(chosen);
+        const QPoint at = w.pointOfLine(line);
+        moveOver(p.tableBox(), at);
+        EXPECT_EQ(p.hoverItem(), line);
+        QTest::mouseClick(p.tableBox(), Qt::LeftButton, {}, at);
+        right += answerRight ? 1 : 0;
+        EXPECT_EQ(p.game().GetPoints(), right);
+        EXPECT_EQ(p.tree().Record(row).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
+    }
+    EXPECT_FALSE(p.game().IsRunning());
+    EXPECT_EQ(w.highScores.showings, 1);
+}
+
+// A diagonal path has steps that a 1x drawing enlarged could not have, and the question box's
+// background is the window's picture at the screen's resolution.
+TEST(ScaledWindow, TreeAndPanelsAreDrawnAtTheScreensResolution)
+{
+    ScaledGame g;
+    FormMainProbe& p = g.probe();
+    const QImage tree = p.treeBox()->canvas().Image();
+    // Path 11 runs from sphere 1 down to sphere 2: a diagonal.
+    const SimpleTree::ElementRecord& path = p.tree().Record(11);
+    const QRect between = QRect(QPoint(std::min(path.X1, path.X2), std::min(path.Y1, path.Y2)),
+                                QPoint(std::max(path.X1, path.X2), std::max(path.Y1, path.Y2)))
+                              .adjusted(12, 12, -12, -12);
+    ASSERT_FALSE(between.isEmpty());
+    // Only the line is drawn there on a clear canvas, so only the line can break the blocks.
+    const QRect area = p.treeBox()->canvas().DeviceRect(between);
+    int clear = 0;
+    int drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            (qAlpha(tree.pixel(x, y)) == 0 ? clear : drawn) += 1;
+    }
+    EXPECT_GT(clear, drawn);
+    EXPECT_GT(drawn, area.height());
+    EXPECT_FALSE(madeOfDoubledPixels(tree, area));
+
+    const QImage wanted = p.wantedBox()->canvas().Image();
+    EXPECT_FALSE(madeOfDoubledPixels(wanted, QRect(QPoint(80, 20), QPoint(300, 90))));
+}
+
+} // namespace
