@@ -1,6 +1,7 @@
 // The main window's costs: start-up to the end of the first paint, the property table of the
 // largest column, and one hover move over the table and over the tree. Runs in a copy of the
-// staged game folder with the shipped knowledge base.
+// staged game folder with the shipped knowledge base. Run with QT_SCALE_FACTOR=2 for a 200 %
+// screen.
 #include "FormMainFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +50,9 @@ void HoverMoveOverTable(benchmark::State& state)
     int line = 1;
     for (auto _ : state) {
         line = line % 20 + 1;
-        QTest::mouseMove(g.w.probe.tableBox(), g.w.pointOfLine(line));
+        sendHoverMove(g.w.probe.tableBox(), g.w.pointOfLine(line));
+        // The repaint that the move asks for belongs to its cost.
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(HoverMoveOverTable)->Unit(benchmark::kMicrosecond);
@@ -61,8 +64,10 @@ void HoverMoveOverTree(benchmark::State& state)
     w.clickFalcon();
     const QPoint points[] = {w.pointOf(13), w.pointOf(14), w.pointOf(6), QPoint(5, 480)};
     int i = 0;
-    for (auto _ : state)
-        QTest::mouseMove(w.probe.treeBox(), points[i++ % 4]);
+    for (auto _ : state) {
+        sendHoverMove(w.probe.treeBox(), points[i++ % 4]);
+        QCoreApplication::processEvents();
+    }
 }
 BENCHMARK(HoverMoveOverTree)->Unit(benchmark::kMicrosecond);
 

@@ -17,10 +17,12 @@
 #include "TranspDraw.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +91,15 @@ public:
 private:
     TFormMain& w;
 };
+
+// A hover move as the window system delivers it to the widget. QTest's own moves do not reach a
+// widget under a scale factor on the offscreen platform.
+inline void sendHoverMove(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
 
 struct RecordingSound final : SoundBackend {
     void Play(const std::string& name, bool) override { played.push_back(name); }

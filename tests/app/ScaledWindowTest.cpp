@@ -3,9 +3,6 @@
 // resolution from the double-size pictures.
 #include "FormMainFixture.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-
 #include <algorithm>
 
 namespace {
@@ -36,15 +33,6 @@ struct ScaledGame {
     GameFolder folder;
     std::unique_ptr<Window> w;
 };
-
-// A hover move as the window system delivers it. QTest's own moves do not reach a widget under a
-// scale factor on the offscreen platform.
-void moveOver(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 // Whether the picture is made of 2 x 2 blocks of one colour, as a 1x picture enlarged would be.
 bool madeOfDoubledPixels(const QImage& image, const QRect& area)
@@ -139,7 +127,7 @@ TEST(ScaledWindow, TableGameWithMovesAndClicksAtLogicalPositions)
         const int chosen = answerRight ? row : (row == 1 ? 2 : 1);
         const int line = w.lineOf(chosen);
         const QPoint at = w.pointOfLine(line);
-        moveOver(p.tableBox(), at);
+        sendHoverMove(p.tableBox(), at);
         EXPECT_EQ(p.hoverItem(), line);
         QTest::mouseClick(p.tableBox(), Qt::LeftButton, {}, at);
         right += answerRight ? 1 : 0;
