@@ -108,8 +108,6 @@ void TFormMain::createComponents()
     PBTree->setMouseTracking(true);
     connect(PBTree, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { PBTreeMouseDwn(x, y); });
     connect(PBTree, &PaintBox::mouseMove, this, &TFormMain::PBTreeMouseMove);
-    // Every box moves to the new screen together; the tree's box speaks for all of them.
-    connect(PBTree, &PaintBox::ratioChanged, this, &TFormMain::followScreenRatio);
 
     BevelR = new QFrame(Client);
     BevelR->setGeometry(424, 88, 330, 484);
@@ -141,6 +139,11 @@ void TFormMain::createComponents()
     PBWantedT1->setMouseTracking(true);
     connect(PBWantedT1, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { PBWantedT1MouseDwn(); });
     connect(PBWantedT1, &PaintBox::mouseMove, this, &TFormMain::PBWantedT1MouseMove);
+
+    // Whichever box finds a new device pixel ratio first has the whole window drawn anew, after
+    // the event or paint it is in.
+    for (PaintBox* box : {PBTree, PBWanted, PBResult, PBPoints, PBWantedT1})
+        connect(box, &PaintBox::ratioChanged, this, &TFormMain::followScreenRatio, Qt::QueuedConnection);
 
     ProgressBarL = makeVerticalBar(Client);
     ProgressBarL->setGeometry(20, 104, 9, 413);

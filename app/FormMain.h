@@ -285,6 +285,8 @@ private:
     std::unique_ptr<TreeSpotlight> spotlight_;
 
     bool FirstPaint = true;
+    // The device pixel ratio the pictures were loaded for.
+    qreal PicturesRatio = 0;
     bool ShutdownPending = true;
     int TutorSeconds = 0;
 

@@ -51,6 +51,7 @@ bool TFormMain::LoadImages()
 {
     for (ImageList* list : {&ILassia, &ILhebrewLong, &ILHebrew, &ILsymbol, &ILseph})
         list->Clear();
+    PicturesRatio = devicePixelRatioF();
     const bool loaded = loadSinglePicture(nullptr, &IMCursor, "Bauteile/cursor.bmp", true)
         && loadSinglePicture(nullptr, &ImKartL, "Bauteile/KartuscheL.bmp", true)
         && loadSinglePicture(nullptr, &ImKartR, "Bauteile/KartuscheR.bmp", true)
@@ -97,7 +98,7 @@ QImage TFormMain::GetFormImage()
 // is drawn anew, as after a resize.
 void TFormMain::followScreenRatio()
 {
-    if (isShutDown() || PaintBusy || FirstPaint)
+    if (isShutDown() || PaintBusy || FirstPaint || PicturesRatio == devicePixelRatioF())
         return;
     if (!LoadImages())
         return;

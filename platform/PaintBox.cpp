@@ -24,11 +24,17 @@ bool PaintBox::event(QEvent* event)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     screenChange = screenChange || event->type() == QEvent::DevicePixelRatioChange;
 #endif
-    if (screenChange && canvas_.Ratio() != devicePixelRatioF()) {
-        canvas();
-        Q_EMIT ratioChanged();
-    }
+    if (screenChange)
+        followRatio();
     return handled;
+}
+
+void PaintBox::followRatio()
+{
+    if (canvas_.Ratio() == devicePixelRatioF())
+        return;
+    canvas();
+    Q_EMIT ratioChanged();
 }
 
 void PaintBox::setContentHidden(bool hidden)
@@ -41,6 +47,9 @@ void PaintBox::paintEvent(QPaintEvent* event)
 {
     if (contentHidden_)
         return;
+    // A ratio that changed without telling (a screen's own scale changed) is found here at the
+    // latest; the owner redraws after this paint.
+    followRatio();
     const Canvas& shown = canvas();
     QPainter painter(this);
     painter.drawImage(event->rect(), shown.Image(), shown.DeviceRect(event->rect()));

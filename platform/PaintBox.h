@@ -35,6 +35,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Starts the canvas again at the widget's ratio when that has changed, and says so.
+    void followRatio();
+
     Canvas canvas_;
     bool contentHidden_ = false;
 };
