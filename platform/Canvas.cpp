@@ -91,26 +91,41 @@ QFont Canvas::qfont() const
 void Canvas::LineTo(int x, int y)
 {
     if (!image_.isNull()) {
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        if (Pen.Width > 1) {
-            painter.setPen(QPen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-            painter.drawLine(penPos_, QPoint(x, y));
-        } else if (ratio_ == 1.0) {
+        if (ratio_ == 1.0) {
+            QPainter painter(&image_);
+            painter.setRenderHint(QPainter::Antialiasing, false);
             // A cosmetic one-pixel pen covers both end points like a wide one does.
-            painter.setPen(QPen(Pen.Color, 0, Qt::SolidLine, Qt::SquareCap));
+            if (Pen.Width <= 1)
+                painter.setPen(QPen(Pen.Color, 0, Qt::SolidLine, Qt::SquareCap));
+            else
+                painter.setPen(QPen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
             painter.drawLine(penPos_, QPoint(x, y));
         } else {
-            // One logical pixel wide through the pixels' centres, so the line covers the same
-            // logical pixels as at 100 %, end points included, in as many image pixels as the
-            // ratio gives it.
-            painter.setPen(QPen(Pen.Color, 1.0, Qt::SolidLine, Qt::SquareCap));
-            const QPointF centre(0.5, 0.5);
-            painter.drawLine(QPointF(penPos_) + centre, QPointF(x, y) + centre);
+            drawScaledLine(penPos_, QPoint(x, y));
         }
     }
     penPos_ = {x, y};
     changed();
+}
+
+void Canvas::drawScaledLine(QPoint from, QPoint to)
+{
+    // Every line of one width is equally wide on screen, in whole image pixels, so that at 125 %
+    // or 150 % no line looks thicker than its neighbours: a one-pixel line covers its pixels, a
+    // wider one lies across its coordinates, as at 100 %, each as near as whole image pixels allow.
+    const int logicalWidth = std::max(1, Pen.Width);
+    const int width = std::max(1, static_cast<int>(std::lround(logicalWidth * ratio_)));
+    const qreal middle = logicalWidth % 2 == 1 ? 0.5 : 0.0;
+    const auto snap = [&](int logical) {
+        const qreal device = (logical + middle) * ratio_;
+        return width % 2 == 1 ? std::floor(device) + 0.5 : std::round(device);
+    };
+    QImage target = devicePixels(image_);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Pen.Color, width, Qt::SolidLine, logicalWidth == 1 ? Qt::SquareCap : Qt::FlatCap,
+                        Qt::MiterJoin));
+    painter.drawLine(QPointF(snap(from.x()), snap(from.y())), QPointF(snap(to.x()), snap(to.y())));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)

@@ -94,6 +94,8 @@ public:
 private:
     void changed();
     QFont qfont() const;
+    // A line at a ratio other than 1, in whole image pixels.
+    void drawScaledLine(QPoint from, QPoint to);
     // Copies device rectangles, scaled when their sizes differ.
     void copyDevicePixels(const QRect& to, const QImage& source, const QRect& from);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,17 +28,20 @@ protected:
 
 class CanvasText : public AtRatio {};
 class CanvasLines : public AtRatio {};
+// At whole ratios a logical pixel is a whole square of image pixels, and lines cover exactly those.
+class CanvasWholeRatioLines : public AtRatio {};
 class CanvasCopy : public AtRatio {};
 class CanvasDraw : public AtRatio {};
 class CanvasPixels : public AtRatio {};
 
 INSTANTIATE_TEST_SUITE_P(Ratios, CanvasText, ::testing::Values(1.0, 2.0), ratioName);
 INSTANTIATE_TEST_SUITE_P(Ratios, CanvasLines, ::testing::Values(1.0, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, CanvasWholeRatioLines, ::testing::Values(1.0, 2.0), ratioName);
 INSTANTIATE_TEST_SUITE_P(Ratios, CanvasCopy, ::testing::Values(1.0, 2.0), ratioName);
 INSTANTIATE_TEST_SUITE_P(Ratios, CanvasDraw, ::testing::Values(1.0, 2.0), ratioName);
 INSTANTIATE_TEST_SUITE_P(Ratios, CanvasPixels, ::testing::Values(1.0, 2.0), ratioName);
-// At 125 % and 150 % a logical pixel is one or two image pixels: lines, copies, pictures and fills
-// still cover exactly the image pixels of their logical ones.
+// At 125 % and 150 % a logical pixel is one or two image pixels: copies, pictures and fills still
+// cover exactly the image pixels of their logical ones; lines keep one width wherever they lie.
 INSTANTIATE_TEST_SUITE_P(FractionalRatios, CanvasLines, ::testing::Values(1.25, 1.5), ratioName);
 INSTANTIATE_TEST_SUITE_P(FractionalRatios, CanvasCopy, ::testing::Values(1.25, 1.5), ratioName);
 INSTANTIATE_TEST_SUITE_P(FractionalRatios, CanvasDraw, ::testing::Values(1.25, 1.5), ratioName);
@@ -271,7 +275,7 @@ struct StraightLine {
 // A one-pixel line covers both of its end points; a wider one is flat-capped and lies across its
 // coordinates, from the pixel row (or column) above them. Each logical pixel is covered in all
 // of its image pixels and no image pixel beside them is.
-TEST_P(CanvasLines, StraightLinesCoverTheirLogicalPixelsWhole)
+TEST_P(CanvasWholeRatioLines, StraightLinesCoverTheirLogicalPixelsWhole)
 {
     const StraightLine lines[] = {
         {"one pixel, left to right", {5, 5}, {15, 5}, 1, QRect(5, 5, 11, 1)},
@@ -289,6 +293,47 @@ TEST_P(CanvasLines, StraightLinesCoverTheirLogicalPixelsWhole)
         canvas.MoveTo(line.From.x(), line.From.y());
         canvas.LineTo(line.To.x(), line.To.y());
         EXPECT_TRUE(coversExactly(canvas, line.Covered, Qt::white, background));
+    }
+}
+
+// The image rows (or columns) a straight line covers across its length, at its middle.
+std::vector<int> coveredAcross(const QImage& image, QColor pen, int at, bool horizontal)
+{
+    std::vector<int> covered;
+    const int across = horizontal ? image.height() : image.width();
+    for (int i = 0; i < across; ++i) {
+        if ((horizontal ? image.pixelColor(at, i) : image.pixelColor(i, at)) == pen)
+            covered.push_back(i);
+    }
+    return covered;
+}
+
+// Lines of one width are equally wide wherever they lie, in whole image pixels (at 125 % a
+// one-pixel line is one image pixel, at 150 % two), one unbroken band on or beside the image
+// pixels of their logical ones.
+TEST_P(CanvasLines, EveryLineOfAWidthIsEquallyWideWhereverItLies)
+{
+    for (const int width : {1, 2}) {
+        const int expected = std::max(1, static_cast<int>(std::lround(width * ratio())));
+        for (const bool horizontal : {true, false}) {
+            for (int at = 5; at < 13; ++at) {
+                SCOPED_TRACE(testing::Message() << "width " << width << (horizontal ? " row " : " column ") << at);
+                Canvas canvas = filledCanvas();
+                canvas.Pen = {Qt::white, width};
+                canvas.MoveTo(horizontal ? 5 : at, horizontal ? at : 5);
+                canvas.LineTo(horizontal ? 30 : at, horizontal ? at : 30);
+                const QRect logical = width == 1 ? QRect(at, at, 1, 1) : QRect(at - 1, at - 1, 2, 2);
+                const QRect device = canvas.DeviceRect(logical);
+                const int middle = canvas.DeviceRect(QRect(17, 17, 1, 1)).top();
+                const std::vector<int> covered = coveredAcross(canvas.Image(), Qt::white, middle, horizontal);
+                ASSERT_EQ(static_cast<int>(covered.size()), expected);
+                EXPECT_EQ(covered.back() - covered.front() + 1, expected);
+                const int first = horizontal ? device.top() : device.left();
+                const int last = horizontal ? device.bottom() : device.right();
+                EXPECT_GE(covered.front(), first - 1);
+                EXPECT_LE(covered.back(), last + 1);
+            }
+        }
     }
 }
 
