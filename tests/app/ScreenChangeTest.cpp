@@ -19,6 +19,20 @@ bool opaqueSomewhere(const QImage& image)
     return false;
 }
 
+// The red pixels of a sphere's box on the tree's canvas, as its picture for a right answer has.
+int redPixels(FormMainProbe& p, int sphere)
+{
+    const SimpleTree::ElementRecord& r = p.tree().Record(sphere);
+    int red = 0;
+    for (int y = r.Y1; y <= r.Y2; ++y) {
+        for (int x = r.X1; x <= r.X2; ++x) {
+            const QColor c = p.treeBox()->canvas().Pixel(x, y);
+            red += c.alpha() == 255 && c.red() > 150 && c.blue() < 120 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
 TEST(ScreenChange, TheWindowIsDrawnAnewAtEachScreensRatioAndTheGameGoesOn)
 {
     QScreen* plain = screens::atRatio(1.0);
@@ -51,9 +65,7 @@ TEST(ScreenChange, TheWindowIsDrawnAnewAtEachScreensRatioAndTheGameGoesOn)
         if (answered > 10) {
             EXPECT_EQ(w.pathColour(answered), QColor(Qt::red));
         } else {
-            const QColor centre = w.pathColour(answered);
-            EXPECT_EQ(centre.alpha(), 255);
-            EXPECT_GT(centre.red(), centre.blue());
+            EXPECT_GT(redPixels(p, answered), 100);
         }
         EXPECT_TRUE(opaqueSomewhere(p.wantedBox()->canvas().Image()));
         EXPECT_TRUE(opaqueSomewhere(p.resultBox()->canvas().Image()));
