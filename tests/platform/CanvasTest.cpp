@@ -2,6 +2,7 @@
 // AND, pictures drawn with their transparency. The drawing tests run on canvases at 100 % and at
 // 200 %: coordinates stay logical, the pixels behind them follow the device pixel ratio.
 #include "Canvas.h"
+#include "LogicalPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,6 @@ INSTANTIATE_TEST_SUITE_P(FractionalRatios, CanvasCopy, ::testing::Values(1.25, 1
 INSTANTIATE_TEST_SUITE_P(FractionalRatios, CanvasDraw, ::testing::Values(1.25, 1.5), ratioName);
 INSTANTIATE_TEST_SUITE_P(FractionalRatios, CanvasPixels, ::testing::Values(1.25, 1.5), ratioName);
 
-std::string colourName(const QColor& colour)
-{
-    return colour.name(QColor::HexArgb).toStdString();
-}
 
 // Every image pixel of the canvas inside the logical area has the colour inside, every other one
 // the colour outside.
@@ -70,18 +67,6 @@ std::string colourName(const QColor& colour)
     return ::testing::AssertionSuccess();
 }
 
-// Every image pixel of the logical pixel (x, y) has the colour.
-::testing::AssertionResult logicalPixelIs(const Canvas& canvas, int x, int y, QColor colour)
-{
-    const QRect device = canvas.DeviceRect(QRect(x, y, 1, 1));
-    for (int dy = device.top(); dy <= device.bottom(); ++dy)
-        for (int dx = device.left(); dx <= device.right(); ++dx)
-            if (canvas.Image().pixelColor(dx, dy) != colour)
-                return ::testing::AssertionFailure() << "image pixel " << dx << "," << dy << " of " << x << "," << y
-                                                     << " is " << colourName(canvas.Image().pixelColor(dx, dy))
-                                                     << " instead of " << colourName(colour);
-    return ::testing::AssertionSuccess();
-}
 
 // An opaque picture at a ratio in which every image pixel has a colour of its own.
 QImage detailedPicture(QSize logical, qreal ratio)

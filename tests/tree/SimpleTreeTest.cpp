@@ -2,6 +2,7 @@
 // point hits, and the highlight and flash that light elements for a moment. The drawing tests run
 // on canvases at 100 % and 200 %, with sphere pictures at the canvas's ratio; they read the
 // pixels by logical coordinates, as the hit test takes them.
+#include "LogicalPixels.h"
 #include "SimpleTree.h"
 
 #include <gtest/gtest.h>
@@ -348,17 +349,6 @@ TEST(SimpleTreeHitTest, HitAreasMoveWithTheTree)
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-// Every image pixel of the logical pixel (x, y) has the colour.
-::testing::AssertionResult logicalPixelIs(const Canvas& canvas, int x, int y, QColor colour)
-{
-    const QRect device = canvas.DeviceRect(QRect(x, y, 1, 1));
-    for (int dy = device.top(); dy <= device.bottom(); ++dy)
-        for (int dx = device.left(); dx <= device.right(); ++dx)
-            if (canvas.Image().pixelColor(dx, dy) != colour)
-                return ::testing::AssertionFailure() << "image pixel " << dx << "," << dy << " of " << x << "," << y
-                                                     << " is " << canvas.Image().pixelColor(dx, dy).name().toStdString();
-    return ::testing::AssertionSuccess();
-}
 
 class SimpleTreeDrawing : public ::testing::TestWithParam<qreal> {
 protected:
