@@ -60,7 +60,7 @@ void Canvas::Resize(QSize size, qreal ratio, QColor fill)
     image_ = QImage(DeviceRect(QRect(QPoint(0, 0), size_)).size(), canvasFormat);
     image_.setDevicePixelRatio(ratio_);
     image_.fill(fill);
-    changed();
+    changed(QRect(QPoint(0, 0), size_));
 }
 
 QRect Canvas::DeviceRect(const QRect& logical) const
@@ -71,13 +71,13 @@ QRect Canvas::DeviceRect(const QRect& logical) const
 void Canvas::Fill(QColor colour)
 {
     image_.fill(colour);
-    changed();
+    changed(QRect(QPoint(0, 0), size_));
 }
 
-void Canvas::changed()
+void Canvas::changed(const QRect& area)
 {
     if (Changed)
-        Changed();
+        Changed(area);
 }
 
 QFont Canvas::qfont() const
@@ -104,8 +104,11 @@ void Canvas::LineTo(int x, int y)
             drawScaledLine(penPos_, QPoint(x, y));
         }
     }
+    // The pen reaches its width (and a pixel of rounding) beyond the line's ends and sides.
+    const int reach = std::max(1, Pen.Width) + 1;
+    const QRect area = QRect(penPos_, QPoint(x, y)).normalized().adjusted(-reach, -reach, reach, reach);
     penPos_ = {x, y};
-    changed();
+    changed(area);
 }
 
 void Canvas::drawScaledLine(QPoint from, QPoint to)
@@ -144,8 +147,11 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (Brush.Style == BrushStyle::Solid)
         painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Brush.Color);
     painter.setPen(Font.Color);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
-    changed();
+    const QPoint baseline(x, y + metrics.ascent());
+    painter.drawText(baseline, text);
+    // The cell, and whatever the glyphs reach beyond it, with a pixel of smoothing around.
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    changed(cell.united(metrics.boundingRect(text).translated(baseline)).adjusted(-2, -2, 2, 2));
 }
 
 int Canvas::TextWidth(const QString& text) const
@@ -164,7 +170,7 @@ void Canvas::Draw(int x, int y, const QImage& picture)
         return;
     QPainter painter(&image_);
     painter.drawImage(QPoint(x, y), picture);
-    changed();
+    changed(QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()));
 }
 
 void Canvas::CopyRect(const QRect& destRect, const Canvas& source, const QRect& sourceRect)
@@ -177,7 +183,7 @@ void Canvas::CopyRect(const QRect& destRect, const QImage& source, const QRect& 
     if (image_.isNull() || source.isNull() || destRect.isEmpty() || sourceRect.isEmpty())
         return;
     copyDevicePixels(DeviceRect(destRect), source, deviceRect(sourceRect, source.devicePixelRatio()));
-    changed();
+    changed(destRect);
 }
 
 void Canvas::copyDevicePixels(const QRect& to, const QImage& source, const QRect& from)
@@ -216,7 +222,7 @@ void Canvas::FillRect(const QRect& rect)
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(DeviceRect(rect), Brush.Color);
-    changed();
+    changed(rect);
 }
 
 void Canvas::SetPixel(int x, int y, QColor colour)
@@ -227,7 +233,7 @@ void Canvas::SetPixel(int x, int y, QColor colour)
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(DeviceRect(QRect(x, y, 1, 1)), colour);
-    changed();
+    changed(QRect(x, y, 1, 1));
 }
 
 QColor Canvas::Pixel(int x, int y) const

@@ -88,11 +88,12 @@ public:
     CanvasFont Font;
     CopyMode Mode = CopyMode::Copy;
 
-    // Called after every change of the pixels; a paint box uses it to schedule a repaint.
-    std::function<void()> Changed;
+    // Called after every change of the pixels with the logical area changed (or more); a paint
+    // box uses it to schedule the repaint of just that area.
+    std::function<void(const QRect& area)> Changed;
 
 private:
-    void changed();
+    void changed(const QRect& area);
     QFont qfont() const;
     // A line at a ratio other than 1, in whole image pixels.
     void drawScaledLine(QPoint from, QPoint to);

@@ -60,7 +60,7 @@ QString fillImageList(ImageList& list, int count, const std::string& folder, con
         return blank.Error;
     FolderMasks masks;
     masks.Single = masks.Double = blank.Image.pixel(0, 0);
-    const PictureFile blankAtRatio = readPictureFile(folder + "blank.bmp", ratio);
+    const PictureFile blankAtRatio = ratio > 1.0 ? readPictureFile(folder + "blank.bmp", ratio) : blank;
     if (blankAtRatio.Scale == 2)
         masks.Double = blankAtRatio.Image.pixel(0, 0);
     if (withBlank)

@@ -6,7 +6,7 @@
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent)
 {
-    canvas_.Changed = [this] { update(); };
+    canvas_.Changed = [this](const QRect& area) { update(area); };
 }
 
 Canvas& PaintBox::canvas()

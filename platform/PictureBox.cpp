@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include "Canvas.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +13,7 @@ PictureBox::PictureBox(QWidget* parent)
 void PictureBox::setPicture(const QImage& picture)
 {
     picture_ = picture;
+    stretched_picture_ = QImage();
     if (autoSize_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
     update();
@@ -29,14 +32,46 @@ void PictureBox::setAutoSize(bool autoSize)
         resize(picture_.deviceIndependentSize().toSize());
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+namespace {
+
+bool isOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const QImage& PictureBox::stretchedPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = deviceRect(rect(), ratio).size();
+    if (stretched_picture_.size() != device || stretched_picture_.devicePixelRatio() != ratio) {
+        stretched_picture_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // An opaque picture is kept without alpha, so that it is copied rather than blended.
+        if (isOpaque(stretched_picture_))
+            stretched_picture_ = stretched_picture_.convertToFormat(QImage::Format_RGB32);
+        stretched_picture_.setDevicePixelRatio(ratio);
+    }
+    return stretched_picture_;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, stretched_);
     if (stretched_)
-        painter.drawImage(rect(), picture_);
+        painter.drawImage(event->rect(), stretchedPicture(), deviceRect(event->rect(), devicePixelRatioF()));
     else
         painter.drawImage(QPoint(0, 0), picture_);
 }

@@ -29,7 +29,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The stretched picture at the widget's size and ratio, made once per size: a repaint of a
+    // part of the window (the intro's frame, a hover mark) copies pixels instead of scaling them.
+    const QImage& stretchedPicture();
+
     QImage picture_;
+    QImage stretched_picture_;
     bool stretched_ = false;
     bool autoSize_ = false;
     bool pressed_ = false;

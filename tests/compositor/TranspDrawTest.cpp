@@ -151,7 +151,7 @@ struct CountingCanvas {
         : canvas(size, Qt::transparent, ratio)
     {
         paintImage(canvas, patternImage(size, ratio, colourAt));
-        canvas.Changed = [this] { ++changes; };
+        canvas.Changed = [this](const QRect&) { ++changes; };
     }
 
     Canvas canvas;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -634,6 +635,69 @@ TEST(CanvasDeviceRect, AdjacentRectanglesMeetWithoutGapOrOverlap)
         EXPECT_EQ(reds, a.width() * a.height());
         EXPECT_EQ(blues, b.width() * b.height());
         EXPECT_EQ(reds + blues, device.width() * device.height());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// --- Change reports --------------------------------------------------------------------------------
+
+// The logical pixel whose image pixels (deviceRect) hold image pixel i.
+int logicalOf(int i, qreal ratio)
+{
+    int logical = static_cast<int>(i / ratio);
+    while (deviceRect(QRect(logical + 1, 0, 1, 1), ratio).left() <= i)
+        ++logical;
+    while (deviceRect(QRect(logical, 0, 1, 1), ratio).left() > i)
+        --logical;
+    return logical;
+}
+
+// The logical area around every image pixel that differs between the two images.
+QRect changedLogicalArea(const QImage& before, const QImage& after, qreal ratio)
+{
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(logicalOf(x, ratio), logicalOf(y, ratio), 1, 1);
+        }
+    }
+    return changed;
+}
+
+// Each drawing reports an area that holds every pixel it changed, and not much more: a paint box
+// repaints only that area.
+TEST_P(CanvasPixels, EveryChangeReportsTheAreaItChanged)
+{
+    QImage picture(12, 9, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::green);
+    const Canvas stripes(QSize(20, 20), Qt::yellow, ratio());
+    const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> drawings = {
+        {"line", [](Canvas& c) { c.MoveTo(10, 12); c.LineTo(40, 30); }},
+        {"wide line", [](Canvas& c) { c.Pen.Width = 2; c.MoveTo(50, 5); c.LineTo(50, 25); }},
+        {"text", [](Canvas& c) { c.Font.SetSize(14); c.TextOut(8, 6, QStringLiteral("Qjg\u00c4")); }},
+        {"picture", [&picture](Canvas& c) { c.Draw(20, 14, picture); }},
+        {"copy", [&stripes](Canvas& c) { c.CopyRect(QRect(30, 10, 15, 12), stripes, QRect(0, 0, 15, 12)); }},
+        {"fill", [](Canvas& c) { c.Brush.Color = Qt::red; c.FillRect(QRect(3, 4, 7, 5)); }},
+        {"pixel", [](Canvas& c) { c.SetPixel(33, 17, Qt::blue); }},
+    };
+    for (const auto& [what, draw] : drawings) {
+        SCOPED_TRACE(what);
+        Canvas canvas = filledCanvas(70, 40);
+        canvas.Pen = {Qt::white, 1};
+        canvas.Brush.Style = BrushStyle::Clear;
+        QRect reported;
+        canvas.Changed = [&reported](const QRect& area) { reported |= area; };
+        const QImage before = canvas.Image().copy();
+        draw(canvas);
+        const QRect changed = changedLogicalArea(before, canvas.Image(), ratio());
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_TRUE(reported.contains(changed)) << "reported " << reported.x() << "," << reported.y() << " "
+                                                << reported.width() << "x" << reported.height();
+        EXPECT_LE(reported.width() * reported.height(), 4 * (changed.width() + 4) * (changed.height() + 4));
     }
 }
 
