@@ -3,6 +3,7 @@
 // at 200 % (one of the offscreen screens of ScreensMain.cpp) what is drawn is shown at the
 // screen's resolution, and a window moved to a screen of another ratio asks for a new drawing.
 #include "PaintBox.h"
+#include "PictureBox.h"
 #include "Screens.h"
 
 #include <QCoreApplication>
@@ -187,6 +188,35 @@ TEST(PaintBoxScreenChange, AScreenOfAnotherRatioStartsTheCanvasAgainAndAsksForAN
     EXPECT_EQ(asked.count(), 2);
     EXPECT_EQ(box->canvas().Pixel(1, 1), QColor(Qt::green));
     EXPECT_EQ(redrawn, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A stretched picture box shows its picture scaled to the box, also after the box is resized, and
+// an opaque picture stays opaque: what lies below does not shine through.
+TEST(PictureBox, AStretchedPictureFollowsTheBoxSize)
+{
+    // Left half red, right half blue: the border moves with the box's width.
+    QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+    PictureBox box;
+    box.setStretched(true);
+    box.setPicture(picture);
+    for (const QSize size : {QSize(80, 30), QSize(120, 30), QSize(60, 30)}) {
+        SCOPED_TRACE(size.width());
+        box.resize(size);
+        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int half = size.width() / 2;
+        EXPECT_EQ(shown.pixelColor(2, 15), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(half - 3, 15), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(half + 3, 15), QColor(Qt::blue));
+        EXPECT_EQ(shown.pixelColor(size.width() - 2, 28), QColor(Qt::blue));
+    }
 }
 
 } // namespace
