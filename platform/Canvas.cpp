@@ -149,9 +149,10 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.setPen(Font.Color);
     const QPoint baseline(x, y + metrics.ascent());
     painter.drawText(baseline, text);
-    // The cell, and whatever the glyphs reach beyond it, with a pixel of smoothing around.
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
-    changed(cell.united(metrics.boundingRect(text).translated(baseline)).adjusted(-2, -2, 2, 2));
+    // The cell, and what glyphs may reach beyond it sideways (less than half a font size), with
+    // a pixel of smoothing around; cheaper than asking the font for the text's exact bounds.
+    const int overhang = metrics.height() / 2 + 1;
+    changed(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()).adjusted(-overhang, -2, overhang, 2));
 }
 
 int Canvas::TextWidth(const QString& text) const
