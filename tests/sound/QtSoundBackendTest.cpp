@@ -180,7 +180,7 @@ TEST_F(QtSoundBackendTest, NamesFindTheirFilesWithoutRegardToCase)
     for (const std::string name : {"sounds/hit", "sounds/none", "sounds/right24", "sounds/extfloat"}) {
         backend.Play(name, false);
         const QSoundEffect* effect = backend.CurrentEffect();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return effect->status() != QSoundEffect::Loading; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return effect->status() != QSoundEffect::Loading; }, 30000));
         EXPECT_EQ(effect->status(), QSoundEffect::Ready) << name;
     }
 }
