@@ -13,7 +13,7 @@ PictureBox::PictureBox(QWidget* parent)
 void PictureBox::setPicture(const QImage& picture)
 {
     picture_ = picture;
-    stretched_picture_ = QImage();
+    scaledPicture_ = QImage();
     if (autoSize_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
     update();
@@ -55,14 +55,14 @@ const QImage& PictureBox::stretchedPicture()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize device = deviceRect(rect(), ratio).size();
-    if (stretched_picture_.size() != device || stretched_picture_.devicePixelRatio() != ratio) {
-        stretched_picture_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaledPicture_.size() != device || scaledPicture_.devicePixelRatio() != ratio) {
+        scaledPicture_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // An opaque picture is kept without alpha, so that it is copied rather than blended.
-        if (isOpaque(stretched_picture_))
-            stretched_picture_ = stretched_picture_.convertToFormat(QImage::Format_RGB32);
-        stretched_picture_.setDevicePixelRatio(ratio);
+        if (isOpaque(scaledPicture_))
+            scaledPicture_ = scaledPicture_.convertToFormat(QImage::Format_RGB32);
+        scaledPicture_.setDevicePixelRatio(ratio);
     }
-    return stretched_picture_;
+    return scaledPicture_;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

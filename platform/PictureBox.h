@@ -34,7 +34,7 @@ private:
     const QImage& stretchedPicture();
 
     QImage picture_;
-    QImage stretched_picture_;
+    QImage scaledPicture_;
     bool stretched_ = false;
     bool autoSize_ = false;
     bool pressed_ = false;
