@@ -62,7 +62,7 @@ QProgressBar* makeVerticalBar(QWidget* parent)
 
 TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
     : soundBackend_(soundBackend)
-    , dialogs_(dialogs)
+    , dialogs_(std::move(dialogs))
     , pause_([this](int ms) { Pause(this, ms); })
     , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen konnten"))
 {
@@ -332,6 +332,6 @@ void TFormMain::shutdown()
     pGame.reset();
     pSound.reset();
     pOptions.reset();
-    if (dialogs_.HighScore)
-        dialogs_.HighScore->FormDestroy();
+    if (HighScoreDialog* highScores = dialogs_.HighScore.built())
+        highScores->FormDestroy();
 }

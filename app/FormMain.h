@@ -15,6 +15,7 @@
 #pragma once
 
 #include "AnswerLog.h"
+#include "DialogOnDemand.h"
 #include "Game.h"
 #include "HighScoreDialog.h"
 #include "ImageList.h"
@@ -81,9 +82,9 @@ public:
     static inline const std::string DrillHeading = "Schw\xE4" "chen \xFC" "ben";
 
     struct Dialogs {
-        HighScoreDialog* HighScore = nullptr;
-        QDialog* About = nullptr;
-        QDialog* Help = nullptr;
+        DialogOnDemand<HighScoreDialog> HighScore;
+        DialogOnDemand<QDialog> About;
+        DialogOnDemand<QDialog> Help;
     };
 
     // Creates the owned objects and loads the knowledge base and options from the working

@@ -191,23 +191,24 @@ void TFormMain::setStartColumn(int column)
 
 void TFormMain::MenueDokuClick()
 {
-    showModally(dialogs_.Help);
+    showModally(dialogs_.Help.get());
 }
 
 void TFormMain::MenueInfoClick()
 {
-    showModally(dialogs_.About);
+    showModally(dialogs_.About.get());
 }
 
 void TFormMain::MenueHighScoresClick()
 {
-    if (isShutDown() || !dialogs_.HighScore)
+    HighScoreDialog* highScores = isShutDown() ? nullptr : dialogs_.HighScore.get();
+    if (!highScores)
         return;
     // The tutorial keeps no scores: the menu shows the easy level's.
     const Level level = pGame->GetLevel() == Level::Tutorial ? Level::Easy : pGame->GetLevel();
-    dialogs_.HighScore->SetCategory(pGame->GetGameType(), level, pGame->GetTimeMode());
-    dialogs_.HighScore->EnterResult(0, 0);
-    dialogs_.HighScore->ShowModal();
+    highScores->SetCategory(pGame->GetGameType(), level, pGame->GetTimeMode());
+    highScores->EnterResult(0, 0);
+    highScores->ShowModal();
     if (ReviewPending)
         offerReview();
 }

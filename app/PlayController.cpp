@@ -59,9 +59,11 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
     pGame->SetPoints(0);
     ShowResult("", "", "");
     ShowPoints(0);
-    if (!Drilling && pGame->GetLevel() != Level::Tutorial && dialogs_.HighScore) {
-        dialogs_.HighScore->SetCategory(pGame->GetGameType(), pGame->GetLevel(), pGame->GetTimeMode());
-        dialogs_.HighScore->EnterResult(0, 0);
+    if (!Drilling && pGame->GetLevel() != Level::Tutorial) {
+        if (HighScoreDialog* highScores = dialogs_.HighScore.get()) {
+            highScores->SetCategory(pGame->GetGameType(), pGame->GetLevel(), pGame->GetTimeMode());
+            highScores->EnterResult(0, 0);
+        }
     }
     const int questionTotal = Drilling ? pGame->TakeQuestions(*drill) : pGame->MakeQuestionList();
     if (questionTotal <= 0) {
@@ -154,16 +156,17 @@ void TFormMain::AdvanceQuestion(bool tableGame)
 // timed game), the result only fills it in.
 void TFormMain::endGameWithResult(int secondsLeft)
 {
-    if (!dialogs_.HighScore) {
+    HighScoreDialog* highScores = dialogs_.HighScore.get();
+    if (!highScores) {
         offerReview();
         return;
     }
-    dialogs_.HighScore->EnterResult(pGame->GetPoints(), secondsLeft);
-    if (dialogs_.HighScore->IsShown()) {
+    highScores->EnterResult(pGame->GetPoints(), secondsLeft);
+    if (highScores->IsShown()) {
         ReviewPending = true;
         return;
     }
-    dialogs_.HighScore->ShowModal();
+    highScores->ShowModal();
     offerReview();
 }
 

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -17,12 +19,16 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmere.png")));
 
     QtSoundBackend sound;
-    // The forms in the order the game creates them: the main window, then the dialogs (the
-    // documentation reads the help file, the high scores read their file, once each).
-    TFormAbout about;
-    TForm2 help;
-    TFHighScore highScores;
-    TFormMain window(sound, {&highScores, &about, &help});
+    // The dialogs are built when they are first needed (the documentation reads the help file,
+    // the high scores read their file, once each) and live as long as the window.
+    std::unique_ptr<TFormAbout> about;
+    std::unique_ptr<TForm2> help;
+    std::unique_ptr<TFHighScore> highScores;
+    TFormMain window(sound, {
+        [&] { return (highScores = std::make_unique<TFHighScore>()).get(); },
+        [&] { return (about = std::make_unique<TFormAbout>()).get(); },
+        [&] { return (help = std::make_unique<TForm2>()).get(); },
+    });
     window.show();
     closeOnSessionEnd(&window);
     return QApplication::exec();

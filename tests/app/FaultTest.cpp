@@ -87,7 +87,8 @@ TEST(SessionEnd, ClosingTheWindowSavesOnce)
     folder.write("Daten/options.cfg", "marker\n");
     w->window.close();
     EXPECT_NE(folder.read("Daten/options.cfg").find("time                2\n"), std::string::npos);
-    EXPECT_EQ(w->highScores.destroyed, 1);
+    // No game ran, so the high-score dialog was never built and has nothing to release.
+    EXPECT_EQ(w->highScores.destroyed, 0);
     // The window's destruction does not save a second time.
     folder.write("Daten/options.cfg", "marker\n");
     w.reset();

@@ -172,7 +172,11 @@ private:
 class Window {
 public:
     Window()
-        : window(sound, {&highScores, nullptr, nullptr})
+        : window(sound, {[this] {
+                             ++highScoreBuilds;
+                             return &highScores;
+                         },
+                         {}, {}})
         , probe(window)
     {
         window.setPause([this](int ms) { pauses.push_back(ms); });
@@ -240,6 +244,8 @@ public:
 
     RecordingSound sound;
     RecordingHighScores highScores;
+    // How often the window asked for its high-score dialog to be built.
+    int highScoreBuilds = 0;
     TFormMain window;
     FormMainProbe probe;
     std::vector<int> pauses;

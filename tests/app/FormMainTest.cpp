@@ -354,9 +354,33 @@ TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
     EXPECT_FALSE(saved.Stored.DBlock);
 }
 
+// The high-score dialog reads its file and builds its table only when a game first needs it, and
+// only then has a table to release at the end.
+TEST(MainWindow, BuildsTheHighScoreDialogWhenAGameFirstNeedsIt)
+{
+    GameFolder folder;
+    Window w;
+    w.trigger(QStringLiteral("Lernmodus"));
+    w.trigger(QStringLiteral("Neues Spiel"));
+    EXPECT_EQ(w.highScoreBuilds, 0) << "the tutorial keeps no scores";
+
+    w.trigger(QStringLiteral("leicht    (Eine Spalte)"));
+    w.trigger(QStringLiteral("Neues Spiel"));
+    EXPECT_EQ(w.highScoreBuilds, 1);
+    EXPECT_EQ(w.highScores.results.size(), 1u);
+    w.trigger(QStringLiteral("HighScores"));
+    w.trigger(QStringLiteral("Neues Spiel"));
+    EXPECT_EQ(w.highScoreBuilds, 1);
+    EXPECT_EQ(w.highScores.showings, 1);
+
+    w.trigger(QStringLiteral("Beenden"));
+    EXPECT_EQ(w.highScores.destroyed, 1);
+}
+
 TEST(MainWindow, SettingsSurviveARestartAndBeendenSavesOnce)
 {
     Played g;
+    g.w->trigger(QStringLiteral("HighScores"));
     g.w->trigger(QStringLiteral("Pfad-->Eigenschaft"));
     g.w->trigger(QStringLiteral("zu wenig"));
     g.w->trigger(QStringLiteral("Lernmodus"));
