@@ -102,6 +102,10 @@ public:
 
     // The game clock, for tests that drive time directly.
     QTimer* gameClock() const { return Timer1; }
+    // Every picture file the first paint reads, in its order, for reading them ahead
+    // (PicturePrefetch) while the window is built.
+    static std::vector<PictureRequest> pictureFiles(qreal ratio);
+
     // The turning falcon, for tests that drive its ticks.
     Intro& intro() const { return *intro_; }
     // The learning history and the misses of the last game.
@@ -190,8 +194,7 @@ private:
 
     // Image assets
     bool LoadImages();
-    bool FillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
-                       int height, int width, bool withBlank);
+    bool FillImageList(ImageList& list, const ImageListFiles& files);
     bool loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent);
     void RebuildPanelBackgrounds();
     void followScreenRatio();

@@ -32,12 +32,50 @@ bool TFormMain::loadSinglePicture(PictureBox* box, QImage* image, const std::str
     return true;
 }
 
-bool TFormMain::FillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
-                              int height, int width, bool withBlank)
+namespace {
+
+const char* const CursorFile = "Bauteile/cursor.bmp";
+const char* const CartoucheLeftFile = "Bauteile/KartuscheL.bmp";
+const char* const CartoucheRightFile = "Bauteile/KartuscheR.bmp";
+const char* const BackgroundFile = "Bauteile/Hintergrund.jpg";
+const char* const FalconFile = "Bauteile/falke5.bmp";
+const char* const BarFile = "Bauteile/balken.bmp";
+
+constexpr ImageListFiles AssiaFiles{32, "himmelAssia/", "Assia", 40, 120, true};
+constexpr ImageListFiles HebrewWordFiles{32, "hebWord/", "hebr", 40, 120, true};
+constexpr ImageListFiles LetterFiles{27, "Buchstaben/", "", 50, 50, true};
+constexpr ImageListFiles SymbolFiles{34, "Symbol/", "", 50, 50, true};
+// One list holds the spheres in their four looks, after a blank.
+constexpr std::array<ImageListFiles, 4> SphereFiles{{
+    {10, "Sephs/", "True", 41, 41, true},
+    {10, "Sephs/", "False", 41, 41, false},
+    {10, "Sephs/", "High", 41, 41, false},
+    {10, "Sephs/", "Virgin", 41, 41, false},
+}};
+
+} // namespace
+
+std::vector<PictureRequest> TFormMain::pictureFiles(qreal ratio)
+{
+    std::vector<PictureRequest> files;
+    for (const char* single : {CursorFile, CartoucheLeftFile, CartoucheRightFile, BackgroundFile, FalconFile,
+                               BarFile, BarFile})
+        files.push_back({single, ratio});
+    std::vector<ImageListFiles> lists{AssiaFiles, HebrewWordFiles, LetterFiles, SymbolFiles};
+    lists.insert(lists.end(), SphereFiles.begin(), SphereFiles.end());
+    for (const ImageListFiles& list : lists) {
+        const std::vector<PictureRequest> listFiles = imageListFiles(list.Count, list.Folder, list.Prefix, ratio);
+        files.insert(files.end(), listFiles.begin(), listFiles.end());
+    }
+    return files;
+}
+
+bool TFormMain::FillImageList(ImageList& list, const ImageListFiles& files)
 {
     PaintBusy = true;
     list.SetRatio(devicePixelRatioF());
-    const QString error = fillImageList(list, count, folder, prefix, height, width, withBlank);
+    const QString error = fillImageList(list, files.Count, files.Folder, files.Prefix, files.Height, files.Width,
+                                        files.WithBlank);
     if (!error.isEmpty()) {
         showLoadError(error);
         return false;
@@ -52,21 +90,19 @@ bool TFormMain::LoadImages()
     for (ImageList* list : {&ILassia, &ILhebrewLong, &ILHebrew, &ILsymbol, &ILseph})
         list->Clear();
     PicturesRatio = devicePixelRatioF();
-    const bool loaded = loadSinglePicture(nullptr, &IMCursor, "Bauteile/cursor.bmp", true)
-        && loadSinglePicture(nullptr, &ImKartL, "Bauteile/KartuscheL.bmp", true)
-        && loadSinglePicture(nullptr, &ImKartR, "Bauteile/KartuscheR.bmp", true)
-        && loadSinglePicture(ImageHintergrund, nullptr, "Bauteile/Hintergrund.jpg", false)
-        && loadSinglePicture(ImageFalke, nullptr, "Bauteile/falke5.bmp", true)
-        && loadSinglePicture(ImageBalkenL, nullptr, "Bauteile/balken.bmp", true)
-        && loadSinglePicture(ImageBalkenR, nullptr, "Bauteile/balken.bmp", true)
-        && FillImageList(ILassia, 32, "himmelAssia/", "Assia", 40, 120, true)
-        && FillImageList(ILhebrewLong, 32, "hebWord/", "hebr", 40, 120, true)
-        && FillImageList(ILHebrew, 27, "Buchstaben/", "", 50, 50, true)
-        && FillImageList(ILsymbol, 34, "Symbol/", "", 50, 50, true)
-        && FillImageList(ILseph, 10, "Sephs/", "True", 41, 41, true)
-        && FillImageList(ILseph, 10, "Sephs/", "False", 41, 41, false)
-        && FillImageList(ILseph, 10, "Sephs/", "High", 41, 41, false)
-        && FillImageList(ILseph, 10, "Sephs/", "Virgin", 41, 41, false);
+    bool loaded = loadSinglePicture(nullptr, &IMCursor, CursorFile, true)
+        && loadSinglePicture(nullptr, &ImKartL, CartoucheLeftFile, true)
+        && loadSinglePicture(nullptr, &ImKartR, CartoucheRightFile, true)
+        && loadSinglePicture(ImageHintergrund, nullptr, BackgroundFile, false)
+        && loadSinglePicture(ImageFalke, nullptr, FalconFile, true)
+        && loadSinglePicture(ImageBalkenL, nullptr, BarFile, true)
+        && loadSinglePicture(ImageBalkenR, nullptr, BarFile, true)
+        && FillImageList(ILassia, AssiaFiles)
+        && FillImageList(ILhebrewLong, HebrewWordFiles)
+        && FillImageList(ILHebrew, LetterFiles)
+        && FillImageList(ILsymbol, SymbolFiles);
+    for (const ImageListFiles& spheres : SphereFiles)
+        loaded = loaded && FillImageList(ILseph, spheres);
     cursor_->setPicture(IMCursor);
     if (loaded)
         PaintBusy = false;

@@ -2,6 +2,7 @@
 // of the mouse, menu commands, the clock driven tick by tick, in a copy of the game folder.
 #include "FileSizeLimit.h"
 #include "FormMainFixture.h"
+#include "PicturePrefetch.h"
 
 #include <algorithm>
 #include <set>
@@ -352,6 +353,22 @@ TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
     EXPECT_FALSE(saved.Stored.Highlight);
     EXPECT_TRUE(saved.Stored.Shade);
     EXPECT_FALSE(saved.Stored.DBlock);
+}
+
+// The files named for reading ahead are all the first paint reads: with them read and the picture
+// folders gone, the window still starts without an error and leaves none of them unused.
+TEST(MainWindow, ThePicturesReadAheadAreAllTheFirstPaintReads)
+{
+    GameFolder folder;
+    PicturePrefetch prefetch(TFormMain::pictureFiles(1.0));
+    prefetch.finish();
+    for (const char* pictures : {"Bauteile", "himmelAssia", "hebWord", "Buchstaben", "Symbol", "Sephs"})
+        ASSERT_TRUE(QDir(QString::fromLatin1(pictures)).removeRecursively());
+    Window w;
+    EXPECT_TRUE(w.errors.empty()) << w.errors.front().toStdString();
+    EXPECT_TRUE(PicturePrefetch::untaken().empty());
+    EXPECT_FALSE(w.probe.paintBusy());
+    EXPECT_FALSE(w.probe.cartoucheR().isNull());
 }
 
 // The high-score dialog reads its file and builds its table only when a game first needs it, and
