@@ -10,6 +10,14 @@ void ImageList::SetSize(int width, int height)
 
 void ImageList::Add(const QImage& picture)
 {
+    const QSize size = deviceRect(QRect(0, 0, width_, height_), ratio_).size();
+    if (picture.size() == size && picture.format() == QImage::Format_ARGB32_Premultiplied) {
+        // Already the list's size, as the game's pictures are: kept as it is, not copied.
+        QImage kept = picture;
+        kept.setDevicePixelRatio(ratio_);
+        images_.push_back(kept);
+        return;
+    }
     QImage sized(deviceRect(QRect(0, 0, width_, height_), ratio_).size(), QImage::Format_ARGB32_Premultiplied);
     sized.fill(Qt::transparent);
     {

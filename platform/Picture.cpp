@@ -15,7 +15,9 @@ QImage readImage(const std::string& path, QString* error)
     QImage image = reader.read();
     if (image.isNull() && error)
         *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(fileName, reader.errorString());
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // In place where the depth allows (RGB32 from a BMP, JPEG): no second copy of every picture.
+    image.convertTo(QImage::Format_ARGB32);
+    return image;
 }
 
 } // namespace
@@ -66,7 +68,8 @@ PictureFile readPictureFileFromDisk(const std::string& path, qreal ratio)
 
 QImage pictureAtRatio(const QImage& image, int scale, qreal ratio)
 {
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result = image;
+    result.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QSize logical(image.width() / scale, image.height() / scale);
     const QSize device = deviceRect(QRect(QPoint(0, 0), logical), ratio).size();
     if (result.size() != device && !device.isEmpty())
@@ -88,14 +91,16 @@ PictureResult loadPicture(const std::string& path, bool transparent, qreal ratio
 
 QImage maskColour(QImage image, QRgb key)
 {
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    // Straight into a premultiplied copy: one new picture, not one per step.
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
+    masked.setDevicePixelRatio(source.devicePixelRatio());
     const QRgb rgbKey = key & RGB_MASK;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & RGB_MASK) == rgbKey)
-                line[x] = 0;
-        }
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            to[x] = (from[x] & RGB_MASK) == rgbKey ? 0 : qPremultiply(from[x]);
     }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return masked;
 }
