@@ -66,6 +66,7 @@ TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
     , pause_([this](int ms) { Pause(this, ms); })
     , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen konnten"))
 {
+    picturesAhead_ = std::async(std::launch::async, loadWindowPictures, devicePixelRatioF(), DesignBackgroundSize);
     setWindowTitle(QStringLiteral("Quillmere 2.00"));
     createComponents();
     createMenu();
@@ -277,7 +278,8 @@ void TFormMain::applyAnchors()
     const int h = Client->height();
     const int dw = w - DesignClientWidth;
     const int dh = h - DesignClientHeight;
-    ImageHintergrund->setGeometry(-6, 0, std::max(1, 782 + dw), std::max(1, 596 + dh));
+    ImageHintergrund->setGeometry(-6, 0, std::max(1, DesignBackgroundSize.width() + dw),
+                                  std::max(1, DesignBackgroundSize.height() + dh));
     PBTree->setGeometry(136, 82, 281, std::max(1, 495 + dh));
     BevelR->setGeometry(424, 88, std::max(1, 330 + dw), 484);
     PBWantedT1->setGeometry(432, 94, std::clamp(313 + dw, 1, 666), 470);

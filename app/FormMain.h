@@ -28,11 +28,13 @@
 #include "TableLayout.h"
 #include "TranspDraw.h"
 #include "TreeSpotlight.h"
+#include "WindowPictures.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +80,8 @@ public:
     // The client area below the menu bar at design size.
     static constexpr int DesignClientWidth = 761;
     static constexpr int DesignClientHeight = 581;
+    // The background picture's box at design size.
+    static constexpr QSize DesignBackgroundSize{782, 596};
     // The drill's heading in the question box (Windows-1252).
     static inline const std::string DrillHeading = "Schw\xE4" "chen \xFC" "ben";
 
@@ -102,10 +106,6 @@ public:
 
     // The game clock, for tests that drive time directly.
     QTimer* gameClock() const { return Timer1; }
-    // Every picture file the first paint reads, in its order, for reading them ahead
-    // (PicturePrefetch) while the window is built.
-    static std::vector<PictureRequest> pictureFiles(qreal ratio);
-
     // The turning falcon, for tests that drive its ticks.
     Intro& intro() const { return *intro_; }
     // The learning history and the misses of the last game.
@@ -194,8 +194,6 @@ private:
 
     // Image assets
     bool LoadImages();
-    bool FillImageList(ImageList& list, const ImageListFiles& files);
-    bool loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent);
     void RebuildPanelBackgrounds();
     void followScreenRatio();
     QImage GetFormImage();
@@ -291,6 +289,9 @@ private:
     bool FirstPaint = true;
     // The device pixel ratio the pictures were loaded for.
     qreal PicturesRatio = 0;
+    // The pictures being loaded on a second thread since the window was created; the first
+    // paint takes them.
+    std::future<WindowPictures> picturesAhead_;
     bool ShutdownPending = true;
     int TutorSeconds = 0;
 

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include <optional>
+
 void TFormMain::showLoadError(const QString& message)
 {
     if (errorReport_)
@@ -18,95 +20,38 @@ void TFormMain::showLoadError(const QString& message)
         QMessageBox::critical(this, QStringLiteral("Quillmere"), message);
 }
 
-bool TFormMain::loadSinglePicture(PictureBox* box, QImage* image, const std::string& path, bool transparent)
-{
-    const PictureResult loaded = loadPicture(path, transparent, devicePixelRatioF());
-    if (!loaded.Error.isEmpty()) {
-        showLoadError(loaded.Error);
-        return false;
-    }
-    if (box)
-        box->setPicture(loaded.Image);
-    if (image)
-        *image = loaded.Image;
-    return true;
-}
-
-namespace {
-
-const char* const CursorFile = "Bauteile/cursor.bmp";
-const char* const CartoucheLeftFile = "Bauteile/KartuscheL.bmp";
-const char* const CartoucheRightFile = "Bauteile/KartuscheR.bmp";
-const char* const BackgroundFile = "Bauteile/Hintergrund.jpg";
-const char* const FalconFile = "Bauteile/falke5.bmp";
-const char* const BarFile = "Bauteile/balken.bmp";
-
-constexpr ImageListFiles AssiaFiles{32, "himmelAssia/", "Assia", 40, 120, true};
-constexpr ImageListFiles HebrewWordFiles{32, "hebWord/", "hebr", 40, 120, true};
-constexpr ImageListFiles LetterFiles{27, "Buchstaben/", "", 50, 50, true};
-constexpr ImageListFiles SymbolFiles{34, "Symbol/", "", 50, 50, true};
-// One list holds the spheres in their four looks, after a blank.
-constexpr std::array<ImageListFiles, 4> SphereFiles{{
-    {10, "Sephs/", "True", 41, 41, true},
-    {10, "Sephs/", "False", 41, 41, false},
-    {10, "Sephs/", "High", 41, 41, false},
-    {10, "Sephs/", "Virgin", 41, 41, false},
-}};
-
-} // namespace
-
-std::vector<PictureRequest> TFormMain::pictureFiles(qreal ratio)
-{
-    std::vector<PictureRequest> files;
-    for (const char* single : {CursorFile, CartoucheLeftFile, CartoucheRightFile, BackgroundFile, FalconFile,
-                               BarFile, BarFile})
-        files.push_back({single, ratio});
-    std::vector<ImageListFiles> lists{AssiaFiles, HebrewWordFiles, LetterFiles, SymbolFiles};
-    lists.insert(lists.end(), SphereFiles.begin(), SphereFiles.end());
-    for (const ImageListFiles& list : lists) {
-        const std::vector<PictureRequest> listFiles = imageListFiles(list.Count, list.Folder, list.Prefix, ratio);
-        files.insert(files.end(), listFiles.begin(), listFiles.end());
-    }
-    return files;
-}
-
-bool TFormMain::FillImageList(ImageList& list, const ImageListFiles& files)
-{
-    PaintBusy = true;
-    list.SetRatio(devicePixelRatioF());
-    const QString error = fillImageList(list, files.Count, files.Folder, files.Prefix, files.Height, files.Width,
-                                        files.WithBlank);
-    if (!error.isEmpty()) {
-        showLoadError(error);
-        return false;
-    }
-    return true;
-}
-
 // A file that cannot be loaded stops the loading there: the error is shown, the pictures after
 // it stay empty, and PaintBusy stays set, so the intro and the background rebuild stay off.
 bool TFormMain::LoadImages()
 {
-    for (ImageList* list : {&ILassia, &ILhebrewLong, &ILHebrew, &ILsymbol, &ILseph})
-        list->Clear();
     PicturesRatio = devicePixelRatioF();
-    bool loaded = loadSinglePicture(nullptr, &IMCursor, CursorFile, true)
-        && loadSinglePicture(nullptr, &ImKartL, CartoucheLeftFile, true)
-        && loadSinglePicture(nullptr, &ImKartR, CartoucheRightFile, true)
-        && loadSinglePicture(ImageHintergrund, nullptr, BackgroundFile, false)
-        && loadSinglePicture(ImageFalke, nullptr, FalconFile, true)
-        && loadSinglePicture(ImageBalkenL, nullptr, BarFile, true)
-        && loadSinglePicture(ImageBalkenR, nullptr, BarFile, true)
-        && FillImageList(ILassia, AssiaFiles)
-        && FillImageList(ILhebrewLong, HebrewWordFiles)
-        && FillImageList(ILHebrew, LetterFiles)
-        && FillImageList(ILsymbol, SymbolFiles);
-    for (const ImageListFiles& spheres : SphereFiles)
-        loaded = loaded && FillImageList(ILseph, spheres);
+    std::optional<WindowPictures> ahead;
+    if (picturesAhead_.valid())
+        ahead = picturesAhead_.get();
+    // Loaded ahead for another screen, or needed again after a screen change: loaded here.
+    WindowPictures pictures = ahead && ahead->Ratio == PicturesRatio
+        ? std::move(*ahead)
+        : loadWindowPictures(PicturesRatio, ImageHintergrund->size());
+    IMCursor = pictures.Cursor;
+    ImKartL = pictures.CartoucheLeft;
+    ImKartR = pictures.CartoucheRight;
+    ImageHintergrund->setPicture(pictures.Background, pictures.BackgroundStretched);
+    ImageFalke->setPicture(pictures.Falcon);
+    ImageBalkenL->setPicture(pictures.Bar);
+    ImageBalkenR->setPicture(pictures.Bar);
+    ILassia = std::move(pictures.Assia);
+    ILhebrewLong = std::move(pictures.HebrewWords);
+    ILHebrew = std::move(pictures.Letters);
+    ILsymbol = std::move(pictures.Symbols);
+    ILseph = std::move(pictures.Spheres);
     cursor_->setPicture(IMCursor);
-    if (loaded)
-        PaintBusy = false;
-    return loaded;
+    if (!pictures.Error.isEmpty()) {
+        PaintBusy = true;
+        showLoadError(pictures.Error);
+        return false;
+    }
+    PaintBusy = false;
+    return true;
 }
 
 // The client area as the player sees it, without what the paint boxes show: the background

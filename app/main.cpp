@@ -1,7 +1,6 @@
 // Quillmere: a trainer for the correspondences of the Tree of Life. The program reads and writes
 // its files relative to the working directory (the game folder).
 #include "FormMain.h"
-#include "PicturePrefetch.h"
 #include "QtSoundBackend.h"
 #include "SessionEnd.h"
 #include "TFHighScore.h"
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 
 #include <memory>
 
@@ -19,10 +17,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Moravel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmere.png")));
-    // The window's pictures are read on a second thread while the window is built; its first
-    // paint takes them from there.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const PicturePrefetch prefetch(TFormMain::pictureFiles(screen ? screen->devicePixelRatio() : 1.0));
 
     QtSoundBackend sound;
     // The dialogs are built when they are first needed (the documentation reads the help file,

@@ -81,13 +81,3 @@ QString fillImageList(ImageList& list, int count, const std::string& folder, con
     }
     return {};
 }
-
-std::vector<PictureRequest> imageListFiles(int count, const std::string& folder, const std::string& prefix, qreal ratio)
-{
-    std::vector<PictureRequest> files{{folder + "blank.bmp", 1.0}};
-    if (ratio > 1.0)
-        files.push_back({folder + "blank.bmp", ratio});
-    for (int n = 1; n <= count; ++n)
-        files.push_back({numberedPictureName(folder, prefix, n), ratio});
-    return files;
-}

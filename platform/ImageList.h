@@ -4,7 +4,6 @@
 
 #include "Canvas.h"
 #include "Picture.h"
-#include "PicturePrefetch.h"
 
 #include <QImage>
 #include <QString>
@@ -49,19 +48,6 @@ private:
 // text.
 QString fillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
                       int height, int width, bool withBlank);
-
-// The numbered pictures of one list, as the arguments of fillImageList.
-struct ImageListFiles {
-    int Count;
-    const char* Folder;
-    const char* Prefix;
-    int Height;
-    int Width;
-    bool WithBlank;
-};
-
-// The files fillImageList reads, in its order, for reading them ahead (PicturePrefetch).
-std::vector<PictureRequest> imageListFiles(int count, const std::string& folder, const std::string& prefix, qreal ratio);
 
 // The file name of a numbered picture: numbers 1..9 get a leading zero.
 std::string numberedPictureName(const std::string& folder, const std::string& prefix, int number);

@@ -1,7 +1,6 @@
 #include "Picture.h"
 
 #include "Canvas.h"
-#include "PicturePrefetch.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -45,13 +44,6 @@ QPixmap resourcePicture(const QString& path, qreal ratio)
 }
 
 PictureFile readPictureFile(const std::string& path, qreal ratio)
-{
-    if (std::optional<PictureFile> prefetched = PicturePrefetch::take(path, ratio))
-        return std::move(*prefetched);
-    return readPictureFileFromDisk(path, ratio);
-}
-
-PictureFile readPictureFileFromDisk(const std::string& path, qreal ratio)
 {
     if (ratio > 1.0) {
         const std::string sibling = doubleSizeName(path);

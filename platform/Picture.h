@@ -30,16 +30,13 @@ std::string doubleSizeName(const std::string& path);
 // double-size sibling when there is one. The picture keeps the 1x picture's logical size.
 QPixmap resourcePicture(const QString& path, qreal ratio);
 
-// A picture file as read: above ratio 1 the double-size sibling when there is one. It may have
-// been read ahead (PicturePrefetch).
+// A picture file as read: above ratio 1 the double-size sibling when there is one.
 struct PictureFile {
     QImage Image;       // ARGB32, no ratio yet; null when reading failed
     int Scale = 1;      // 2 for a double-size sibling
     QString Error;
 };
 PictureFile readPictureFile(const std::string& path, qreal ratio);
-// The same, always from the disk; safe on any thread.
-PictureFile readPictureFileFromDisk(const std::string& path, qreal ratio);
 
 // A picture drawn at scale (1 or 2) brought to ratio: scaled smoothly when its pixels differ from
 // the logical size times the ratio, premultiplied, carrying the ratio.

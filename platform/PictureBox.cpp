@@ -10,10 +10,10 @@ PictureBox::PictureBox(QWidget* parent)
 {
 }
 
-void PictureBox::setPicture(const QImage& picture)
+void PictureBox::setPicture(const QImage& picture, const QImage& stretched)
 {
     picture_ = picture;
-    scaledPicture_ = QImage();
+    scaledPicture_ = stretched;
     if (autoSize_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
     update();
@@ -38,10 +38,12 @@ bool isOpaque(const QImage& image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
+    // Premultiplying leaves the alpha as it is: both 32-bit forms are read as they are.
+    const bool argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage pixels = argb ? image : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
             if (qAlpha(line[x]) != 255)
                 return false;
         }
@@ -51,17 +53,21 @@ bool isOpaque(const QImage& image)
 
 } // namespace
 
+QImage stretchPicture(const QImage& picture, QSize device, qreal ratio)
+{
+    QImage stretched = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (isOpaque(stretched))
+        stretched.convertTo(QImage::Format_RGB32);
+    stretched.setDevicePixelRatio(ratio);
+    return stretched;
+}
+
 const QImage& PictureBox::stretchedPicture()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize device = deviceRect(rect(), ratio).size();
-    if (scaledPicture_.size() != device || scaledPicture_.devicePixelRatio() != ratio) {
-        scaledPicture_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // An opaque picture is kept without alpha, so that it is copied rather than blended.
-        if (isOpaque(scaledPicture_))
-            scaledPicture_ = scaledPicture_.convertToFormat(QImage::Format_RGB32);
-        scaledPicture_.setDevicePixelRatio(ratio);
-    }
+    if (scaledPicture_.size() != device || scaledPicture_.devicePixelRatio() != ratio)
+        scaledPicture_ = stretchPicture(picture_, device, ratio);
     return scaledPicture_;
 }
 

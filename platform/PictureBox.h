@@ -6,13 +6,19 @@
 #include <QImage>
 #include <QWidget>
 
+// The picture stretched smoothly to a size in image pixels, carrying ratio; kept without alpha
+// when it is opaque, so that it is copied rather than blended when shown.
+QImage stretchPicture(const QImage& picture, QSize device, qreal ratio);
+
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void setPicture(const QImage& picture);
+    // stretched: the picture already stretched to the box's size and ratio (stretchPicture), when
+    // the caller made it ahead; it is made at the next paint otherwise.
+    void setPicture(const QImage& picture, const QImage& stretched = {});
     const QImage& picture() const { return picture_; }
     // Stretched pictures fill the widget; others are drawn once at the top-left corner.
     void setStretched(bool stretched);

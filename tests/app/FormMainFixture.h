@@ -59,6 +59,11 @@ public:
     QAction* columnItem(int k) { return w.MenueColumns[static_cast<std::size_t>(k - 1)]; }
 
     bool firstPaintDone() const { return !w.FirstPaint; }
+    void waitForPicturesAhead() { w.picturesAhead_.wait(); }
+    void loadPicturesAheadFor(qreal ratio)
+    {
+        w.picturesAhead_ = std::async(std::launch::async, loadWindowPictures, ratio, TFormMain::DesignBackgroundSize);
+    }
     bool paintBusy() const { return w.PaintBusy; }
     int curCol() const { return w.CurCol; }
     int curRow() const { return w.CurRow; }

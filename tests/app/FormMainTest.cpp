@@ -2,7 +2,6 @@
 // of the mouse, menu commands, the clock driven tick by tick, in a copy of the game folder.
 #include "FileSizeLimit.h"
 #include "FormMainFixture.h"
-#include "PicturePrefetch.h"
 
 #include <algorithm>
 #include <set>
@@ -355,20 +354,45 @@ TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
     EXPECT_FALSE(saved.Stored.DBlock);
 }
 
-// The files named for reading ahead are all the first paint reads: with them read and the picture
-// folders gone, the window still starts without an error and leaves none of them unused.
-TEST(MainWindow, ThePicturesReadAheadAreAllTheFirstPaintReads)
+// The window loads its pictures on a second thread from the moment it is created: once that has
+// finished, the picture folders can go, and the first paint still has every picture.
+TEST(MainWindow, TheFirstPaintTakesThePicturesLoadedAhead)
 {
     GameFolder folder;
-    PicturePrefetch prefetch(TFormMain::pictureFiles(1.0));
-    prefetch.finish();
+    RecordingSound sound;
+    TFormMain window(sound, {});
+    std::vector<QString> errors;
+    window.setErrorReport([&](const QString& message) { errors.push_back(message); });
+    FormMainProbe probe(window);
+    probe.waitForPicturesAhead();
     for (const char* pictures : {"Bauteile", "himmelAssia", "hebWord", "Buchstaben", "Symbol", "Sephs"})
         ASSERT_TRUE(QDir(QString::fromLatin1(pictures)).removeRecursively());
-    Window w;
-    EXPECT_TRUE(w.errors.empty()) << w.errors.front().toStdString();
-    EXPECT_TRUE(PicturePrefetch::untaken().empty());
-    EXPECT_FALSE(w.probe.paintBusy());
-    EXPECT_FALSE(w.probe.cartoucheR().isNull());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.firstPaintDone(); }));
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_FALSE(probe.paintBusy());
+    EXPECT_FALSE(probe.cartoucheR().isNull());
+    EXPECT_EQ(probe.falcon()->picture().size(), QSize(84, 104));
+}
+
+// Loaded for the wrong screen, the pictures are loaded again for the window's own: a missing
+// file is then found at the first paint.
+TEST(MainWindow, PicturesLoadedAheadForAnotherRatioAreLoadedAgain)
+{
+    GameFolder folder;
+    RecordingSound sound;
+    TFormMain window(sound, {});
+    std::vector<QString> errors;
+    window.setErrorReport([&](const QString& message) { errors.push_back(message); });
+    FormMainProbe probe(window);
+    probe.loadPicturesAheadFor(3.0);
+    probe.waitForPicturesAhead();
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Symbol/07.bmp")));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.firstPaintDone(); }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("07.bmp")));
+    EXPECT_TRUE(probe.paintBusy());
 }
 
 // The high-score dialog reads its file and builds its table only when a game first needs it, and
