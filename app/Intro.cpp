@@ -6,6 +6,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 
 namespace {
@@ -66,8 +69,10 @@ void Intro::tick()
         slot_ = TranspDraw::NoSlot;
         return;
     }
-    if (frameIndex_ < static_cast<int>(frames_.size()))
-        compositor_.WorkBitmap.Draw(0, 0, frames_[static_cast<std::size_t>(frameIndex_)]);
+    if (frameIndex_ < static_cast<int>(frames_.size())) {
+        const Frame& frame = frames_[static_cast<std::size_t>(frameIndex_)];
+        compositor_.WorkBitmap.Draw(frame.At.x(), frame.At.y(), frame.Picture);
+    }
     compositor_.FlushIfCurrent(slot_);
     ++frameIndex_;
     if (++ticks_ == 5)
@@ -102,6 +107,35 @@ void Intro::endShowing()
     needsStart_ = true;
 }
 
+Intro::Frame Intro::visiblePart(const QImage& frame)
+{
+    const qreal ratio = frame.devicePixelRatio();
+    if (ratio != std::floor(ratio) || frame.format() != QImage::Format_ARGB32_Premultiplied)
+        return {{0, 0}, frame};
+    // The visible pixels' bounds, in image pixels.
+    int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    if (right < 0)
+        return {{0, 0}, QImage()};
+    // Widened to whole logical pixels, so that the part lies where it lay in the frame.
+    const int scale = static_cast<int>(ratio);
+    const QPoint at(left / scale, top / scale);
+    const QSize size(right / scale + 1 - at.x(), bottom / scale + 1 - at.y());
+    QImage part = frame.copy(QRect(at * scale, size * scale));
+    part.setDevicePixelRatio(ratio);
+    return {at, part};
+}
+
 void Intro::loadFrames()
 {
     if (framesFailed_)
@@ -114,6 +148,6 @@ void Intro::loadFrames()
             framesFailed_ = true;
             return;
         }
-        frames_.push_back(frame.Image);
+        frames_.push_back(visiblePart(frame.Image));
     }
 }

@@ -60,6 +60,15 @@ public:
     void tick();
 
     int frameIndex() const { return frameIndex_; }
+
+    // The part of a frame with visible pixels, and where it lies in the area: most of a frame is
+    // clear, so only the falcon is kept and drawn. A frame at a ratio that is not a whole number
+    // stays whole, since a part of it could not lie on whole image pixels.
+    struct Frame {
+        QPoint At;
+        QImage Picture;  // null when nothing of the frame is visible
+    };
+    static Frame visiblePart(const QImage& frame);
     int rounds() const { return rounds_; }
 
 private:
@@ -75,7 +84,7 @@ private:
     bool running_ = false;
     // The frames are loaded at the start of every showing and freed at its end; once a frame
     // could not be loaded the intro stays off for the run.
-    std::vector<QImage> frames_;
+    std::vector<Frame> frames_;
     bool framesFailed_ = false;
     bool needsStart_ = true;
     int frameIndex_ = 0;
