@@ -60,6 +60,7 @@ public:
     void tick();
 
     int frameIndex() const { return frameIndex_; }
+    int rounds() const { return rounds_; }
 
     // The part of a frame with visible pixels, and where it lies in the area: most of a frame is
     // clear, so only the falcon is kept and drawn. A frame at a ratio that is not a whole number
@@ -69,7 +70,6 @@ public:
         QImage Picture;  // null when nothing of the frame is visible
     };
     static Frame visiblePart(const QImage& frame);
-    int rounds() const { return rounds_; }
 
 private:
     void beginShowing();

@@ -18,7 +18,7 @@ void ImageList::Add(const QImage& picture)
         images_.push_back(kept);
         return;
     }
-    QImage sized(deviceRect(QRect(0, 0, width_, height_), ratio_).size(), QImage::Format_ARGB32_Premultiplied);
+    QImage sized(size, QImage::Format_ARGB32_Premultiplied);
     sized.fill(Qt::transparent);
     {
         QPainter painter(&sized);

@@ -81,7 +81,7 @@ PictureResult loadPicture(const std::string& path, bool transparent, qreal ratio
     return {pictureAtRatio(image, file.Scale, ratio), {}};
 }
 
-QImage maskColour(QImage image, QRgb key)
+QImage maskColour(const QImage& image, QRgb key)
 {
     // Straight into a premultiplied copy: one new picture, not one per step.
     const QImage source = image.convertToFormat(QImage::Format_ARGB32);

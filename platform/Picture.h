@@ -21,7 +21,7 @@ struct PictureResult {
 PictureResult loadPicture(const std::string& path, bool transparent, qreal ratio = 1.0);
 
 // Every pixel whose RGB equals key becomes fully transparent.
-QImage maskColour(QImage image, QRgb key);
+QImage maskColour(const QImage& image, QRgb key);
 
 // The name of a picture's double-size sibling: "Bauteile/falke5.bmp" -> "Bauteile/falke5@2x.bmp".
 std::string doubleSizeName(const std::string& path);
