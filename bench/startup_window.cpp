@@ -1,13 +1,17 @@
 // The reference windows of bench/startup: the least a Qt Widgets program does before its window
-// appears, to compare the game's start-up with. Built twice: startup_window is a bare main window;
+// appears, to compare the game's start-up with. startup_window is a bare main window;
 // startup_window_sound also links Qt Multimedia and gives one QSoundEffect a wave file (its first
-// argument), as the game does for its sounds. The titles are what bench/startup looks for.
+// argument), as the game does for its sounds; startup_window_canberra caches the same file with
+// libcanberra instead. The titles are what bench/startup looks for.
 #include <QApplication>
 #include <QMainWindow>
 
 #ifdef STARTUP_WINDOW_SOUND
 #include <QSoundEffect>
 #include <QUrl>
+#endif
+#ifdef STARTUP_WINDOW_CANBERRA
+#include <canberra.h>
 #endif
 
 int main(int argc, char* argv[])
@@ -20,6 +24,14 @@ int main(int argc, char* argv[])
     if (argc > 1)
         effect.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
     const QString title = QStringLiteral("Startup reference with sound");
+#elif defined(STARTUP_WINDOW_CANBERRA)
+    // The wave file goes into the sound server's sample cache, ready to be played by name.
+    ca_context* context = nullptr;
+    ca_context_create(&context);
+    ca_context_open(context);
+    if (argc > 1)
+        ca_context_cache(context, CA_PROP_EVENT_ID, "start", CA_PROP_MEDIA_FILENAME, argv[1], nullptr);
+    const QString title = QStringLiteral("Startup reference with libcanberra");
 #else
     const QString title = QStringLiteral("Startup reference");
 #endif
@@ -27,5 +39,9 @@ int main(int argc, char* argv[])
     QMainWindow window;
     window.setWindowTitle(title);
     window.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+#ifdef STARTUP_WINDOW_CANBERRA
+    ca_context_destroy(context);
+#endif
+    return result;
 }
