@@ -354,45 +354,49 @@ TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
     EXPECT_FALSE(saved.Stored.DBlock);
 }
 
+// A window created but not shown yet, with its error reports kept.
+struct UnshownWindow {
+    UnshownWindow() { window.setErrorReport([this](const QString& message) { errors.push_back(message); }); }
+    void showAndPaint()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return probe.firstPaintDone(); }));
+    }
+
+    GameFolder folder;
+    RecordingSound sound;
+    TFormMain window{sound, {}};
+    FormMainProbe probe{window};
+    std::vector<QString> errors;
+};
+
 // The window loads its pictures on a second thread from the moment it is created: once that has
 // finished, the picture folders can go, and the first paint still has every picture.
 TEST(MainWindow, TheFirstPaintTakesThePicturesLoadedAhead)
 {
-    GameFolder folder;
-    RecordingSound sound;
-    TFormMain window(sound, {});
-    std::vector<QString> errors;
-    window.setErrorReport([&](const QString& message) { errors.push_back(message); });
-    FormMainProbe probe(window);
-    probe.waitForPicturesAhead();
+    UnshownWindow w;
+    w.probe.waitForPicturesAhead();
     for (const char* pictures : {"Bauteile", "himmelAssia", "hebWord", "Buchstaben", "Symbol", "Sephs"})
         ASSERT_TRUE(QDir(QString::fromLatin1(pictures)).removeRecursively());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.firstPaintDone(); }));
-    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
-    EXPECT_FALSE(probe.paintBusy());
-    EXPECT_FALSE(probe.cartoucheR().isNull());
-    EXPECT_EQ(probe.falcon()->picture().size(), QSize(84, 104));
+    w.showAndPaint();
+    EXPECT_TRUE(w.errors.empty()) << w.errors.front().toStdString();
+    EXPECT_FALSE(w.probe.paintBusy());
+    EXPECT_FALSE(w.probe.cartoucheR().isNull());
+    EXPECT_EQ(w.probe.falcon()->picture().size(), QSize(84, 104));
 }
 
 // Loaded for the wrong screen, the pictures are loaded again for the window's own: a missing
 // file is then found at the first paint.
 TEST(MainWindow, PicturesLoadedAheadForAnotherRatioAreLoadedAgain)
 {
-    GameFolder folder;
-    RecordingSound sound;
-    TFormMain window(sound, {});
-    std::vector<QString> errors;
-    window.setErrorReport([&](const QString& message) { errors.push_back(message); });
-    FormMainProbe probe(window);
-    probe.loadPicturesAheadFor(3.0);
-    probe.waitForPicturesAhead();
+    UnshownWindow w;
+    w.probe.loadPicturesAheadFor(3.0);
+    w.probe.waitForPicturesAhead();
     ASSERT_TRUE(QFile::remove(QStringLiteral("Symbol/07.bmp")));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.firstPaintDone(); }));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("07.bmp")));
-    EXPECT_TRUE(probe.paintBusy());
+    w.showAndPaint();
+    ASSERT_EQ(w.errors.size(), 1u);
+    EXPECT_TRUE(w.errors.front().contains(QStringLiteral("07.bmp")));
+    EXPECT_TRUE(w.probe.paintBusy());
 }
 
 // The high-score dialog reads its file and builds its table only when a game first needs it, and
