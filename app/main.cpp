@@ -1,5 +1,6 @@
 // Quillmere: a trainer for the correspondences of the Tree of Life. The program reads and writes
 // its files relative to the working directory (the game folder).
+#include "FontConfigWarmUp.h"
 #include "FormMain.h"
 #include "QtSoundBackend.h"
 #include "SessionEnd.h"
@@ -14,7 +15,9 @@
 
 int main(int argc, char* argv[])
 {
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.wait();
     QApplication::setApplicationName(QStringLiteral("Moravel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmere.png")));
 
