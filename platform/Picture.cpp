@@ -58,11 +58,12 @@ PictureFile readPictureFile(const std::string& path, qreal ratio)
     return file;
 }
 
-QImage pictureAtRatio(const QImage& image, int scale, qreal ratio)
+QImage pictureAtRatio(QImage image, int scale, qreal ratio)
 {
-    QImage result = image;
-    result.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QSize logical(image.width() / scale, image.height() / scale);
+    // In place when the caller handed its picture over: an opaque picture keeps its bytes.
+    QImage result = std::move(image);
+    result.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QSize device = deviceRect(QRect(QPoint(0, 0), logical), ratio).size();
     if (result.size() != device && !device.isEmpty())
         result = result.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -72,13 +73,13 @@ QImage pictureAtRatio(const QImage& image, int scale, qreal ratio)
 
 PictureResult loadPicture(const std::string& path, bool transparent, qreal ratio)
 {
-    const PictureFile file = readPictureFile(path, ratio);
+    PictureFile file = readPictureFile(path, ratio);
     if (file.Image.isNull())
         return {{}, file.Error};
-    QImage image = file.Image;
+    QImage image = std::move(file.Image);
     if (transparent)
         image = maskColour(image, image.pixel(0, image.height() - 1));
-    return {pictureAtRatio(image, file.Scale, ratio), {}};
+    return {pictureAtRatio(std::move(image), file.Scale, ratio), {}};
 }
 
 QImage maskColour(const QImage& image, QRgb key)

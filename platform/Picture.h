@@ -40,4 +40,4 @@ PictureFile readPictureFile(const std::string& path, qreal ratio);
 
 // A picture drawn at scale (1 or 2) brought to ratio: scaled smoothly when its pixels differ from
 // the logical size times the ratio, premultiplied, carrying the ratio.
-QImage pictureAtRatio(const QImage& image, int scale, qreal ratio);
+QImage pictureAtRatio(QImage image, int scale, qreal ratio);
