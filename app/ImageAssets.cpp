@@ -31,11 +31,12 @@ bool TFormMain::LoadImages()
     // Loaded ahead for another screen, or needed again after a screen change: loaded here.
     WindowPictures pictures = ahead && ahead->Ratio == PicturesRatio
         ? std::move(*ahead)
-        : loadWindowPictures(PicturesRatio, ImageHintergrund->size());
+        : loadWindowPictures(PicturesRatio, DesignBackgroundSize);
     IMCursor = pictures.Cursor;
     ImKartL = pictures.CartoucheLeft;
     ImKartR = pictures.CartoucheRight;
-    ImageHintergrund->setPicture(pictures.Background, pictures.BackgroundStretched);
+    // At design size the box shows the picture as it is; at any other size a stretched copy.
+    ImageHintergrund->setPicture(pictures.Background, pictures.Background);
     ImageFalke->setPicture(pictures.Falcon);
     ImageBalkenL->setPicture(pictures.Bar);
     ImageBalkenR->setPicture(pictures.Bar);

@@ -66,7 +66,7 @@ WindowPictures loadWindowPictures(qreal ratio, QSize backgroundBox)
     load.list(pictures.Spheres, {10, "Sephs/", "High", 41, 41, false});
     load.list(pictures.Spheres, {10, "Sephs/", "Virgin", 41, 41, false});
     if (!pictures.Background.isNull())
-        pictures.BackgroundStretched = stretchPicture(
+        pictures.Background = stretchPicture(
             pictures.Background, deviceRect(QRect(QPoint(0, 0), backgroundBox), ratio).size(), ratio);
     return pictures;
 }

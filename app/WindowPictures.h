@@ -14,9 +14,9 @@ struct WindowPictures {
     QImage Cursor;
     QImage CartoucheLeft;
     QImage CartoucheRight;
+    // The background stretched to its box's design size (stretchPicture); the box stretches it
+    // again for any other size. The file's own pixels are not kept: a second, nearly equal copy.
     QImage Background;
-    // The background stretched to the size its box was expected to have (stretchPicture).
-    QImage BackgroundStretched;
     QImage Falcon;
     QImage Bar;
     ImageList Assia;        // the worlds' pictures ("himmelAssia")
@@ -30,5 +30,6 @@ struct WindowPictures {
 };
 
 // Loads the set for a device pixel ratio, file by file in a fixed order, and stretches the
-// background for a box of backgroundBox (logical pixels). Touches no widget: safe on any thread.
+// background for its box at backgroundBox (logical pixels, the design size). Touches no widget:
+// safe on any thread.
 WindowPictures loadWindowPictures(qreal ratio, QSize backgroundBox);

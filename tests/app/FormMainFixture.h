@@ -51,6 +51,7 @@ public:
     PaintBox* wantedBox() { return w.PBWanted; }
     PaintBox* resultBox() { return w.PBResult; }
     PictureBox* falcon() { return w.ImageFalke; }
+    PictureBox* background() { return w.ImageHintergrund; }
     QProgressBar* questionsBar() { return w.ProgressBarL; }
     QProgressBar* timeBar() { return w.ProgressBarR; }
     QTimer* clock() { return w.Timer1; }

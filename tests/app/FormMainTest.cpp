@@ -399,6 +399,30 @@ TEST(MainWindow, PicturesLoadedAheadForAnotherRatioAreLoadedAgain)
     EXPECT_TRUE(w.probe.paintBusy());
 }
 
+// The background is kept once, at its box's design size: the box shows it as it is there, a
+// larger box shows it stretched, and back at design size it is the same picture again.
+TEST(MainWindow, KeepsTheBackgroundOnceAtItsBoxSize)
+{
+    UnshownWindow w;
+    w.showAndPaint();
+    PictureBox& box = *w.probe.background();
+    const QSize design = TFormMain::DesignBackgroundSize;
+    ASSERT_EQ(box.size(), design);
+    EXPECT_EQ(box.picture().deviceIndependentSize().toSize(), design) << "not the file's own size";
+    const auto shown = [&box] { return box.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage atDesign = shown();
+    EXPECT_EQ(atDesign, box.picture().convertToFormat(QImage::Format_RGB32));
+
+    const QSize windowSize = w.window.size();
+    w.window.resize(windowSize + QSize(120, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.size() == design + QSize(120, 40); }));
+    EXPECT_EQ(shown(), stretchPicture(box.picture(), box.size(), 1.0).convertToFormat(QImage::Format_RGB32));
+
+    w.window.resize(windowSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.size() == design; }));
+    EXPECT_EQ(shown(), atDesign);
+}
+
 // The high-score dialog reads its file and builds its table only when a game first needs it, and
 // only then has a table to release at the end.
 TEST(MainWindow, BuildsTheHighScoreDialogWhenAGameFirstNeedsIt)
