@@ -150,10 +150,6 @@ TEST(Intro, InTheTableGameItHidesTheTableAndLeavesTheAreaAtTheEnd)
     EXPECT_GT(hintPixels(duringIntro), 50);
 }
 
-} // namespace
-
-namespace {
-
 // A background with detail in every pixel, so that a frame drawn one pixel off shows.
 Canvas patterned(qreal ratio)
 {
