@@ -21,7 +21,8 @@ class TFHighScore : public QDialog, public HighScoreDialog {
     Q_OBJECT
 
 public:
-    // The table is read here, once: the program creates the dialog at start-up.
+    // The table is read here, once. The program builds the dialog when it is first needed: when
+    // a game that keeps scores first starts, or when the menu "HighScores" opens it.
     explicit TFHighScore(const std::string& fileName = "Daten/hscore.hsl", QWidget* parent = nullptr);
     ~TFHighScore() override;
 
