@@ -1,9 +1,9 @@
-// Judging an answer: a click on the tree (tree game) or on a line of the property table (table
-// game) is compared with the asked cell, scored, sounded and marked on the tree.
+// Answers: a click on the tree (tree game) or on a line of the property table (table game) is
+// judged by the session, then sounded, marked on the tree and recorded.
 #include "FormMain.h"
 
-#include "Game.h"
 #include "KabbDBase.h"
+#include "PlaySession.h"
 #include "SimpleTree.h"
 #include "Sound.h"
 
@@ -13,82 +13,71 @@ const std::string notRunning = "Spiel l\xE4uft nicht. Bitte auf den Falken click
 
 } // namespace
 
-// Two rows hold the same answer when the text and the markup of their cells in the current column
-// are equal byte for byte; so other rows than the asked one can be right too.
-bool TFormMain::sameAnswer(int row) const
+void TFormMain::onTreeClick(int x, int y)
 {
-    return pDBase->GetCellText(CurCol, row) == pDBase->GetCellText(CurCol, CurRow)
-        && pDBase->GetCellMarkup(CurCol, row) == pDBase->GetCellMarkup(CurCol, CurRow);
-}
-
-void TFormMain::PBTreeMouseDwn(int x, int y)
-{
-    if (isShutDown() || pGame->GetGameType() != GameType::FindPath)
+    if (isShutDown() || tableGame())
         return;
-    if (!pGame->IsRunning()) {
+    if (!session_->running()) {
         pSound->PlaySystem();
         ShowResult("", notRunning, "");
         return;
     }
-    const int chosen = LastPathOn && HighlightOn ? HoverItem : pTree->ElementAt(x, y);
+    const Settings& settings = session_->settings();
+    const int chosen = settings.lastPath && settings.highlight ? HoverItem : pTree->ElementAt(x, y);
     if (chosen == SimpleTree::Ambiguous || chosen == 0) {
         pSound->PlaySystem();
         ShowResult(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
         return;
     }
     // An empty cell shows an empty text rather than keeping the previous answer's text.
-    const std::string text = pDBase->GetCellText(CurCol, chosen);
-    ShowResult("Gew\xE4hlt:", text == KabbDBase::NoValue ? "" : text, pDBase->GetCellMarkup(CurCol, chosen));
-    int mark = SimpleTree::MarkedWrong;
-    const bool right = sameAnswer(chosen);
-    noteAnswer(GameType::FindPath, chosen, right);
-    if (right) {
-        if (pGame->GetLevel() != Level::Tutorial)
-            pGame->AddPoint();
+    const int column = session_->question().Column;
+    const std::string text = pDBase->GetCellText(column, chosen);
+    ShowResult("Gew\xE4hlt:", text == KabbDBase::NoValue ? "" : text, pDBase->GetCellMarkup(column, chosen));
+    const PlaySession::Verdict verdict = *session_->answer(chosen);
+    noteAnswer(GameType::FindPath, verdict);
+    if (verdict.right) {
         pSound->PlayHit();
-        ShowPoints(pGame->GetPoints());
-        mark = SimpleTree::MarkedRight;
+        ShowPoints(verdict.points);
     } else {
         pSound->PlayMiss();
     }
-    if (pGame->GetLevel() == Level::Hard)
-        pTree->FlashPair(chosen, CurRow);
+    if (settings.level == Level::Hard)
+        pTree->FlashPair(chosen, verdict.asked.Row);
     else
-        pTree->SetElementState(chosen, mark);
+        pTree->SetElementState(chosen, verdict.right ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
     pause_(TreeAnswerPauseMs);
-    AdvanceQuestion(false);
+    showNextQuestion(verdict);
 }
 
-void TFormMain::PBWantedT1MouseDwn()
+void TFormMain::onTableClick()
 {
     if (isShutDown())
         return;
-    if (!pGame->IsRunning()) {
+    if (!session_->running()) {
         pSound->PlaySystem();
         ShowWanted("", notRunning, "");
         return;
     }
-    if (pGame->GetGameType() != GameType::FindProperty)
+    if (!tableGame())
         return;
     const int line = HoverItem;
-    const int chosen = line >= 1 && line <= SimpleTree::ElementCount ? pGame->GetListRow(line) : 0;
+    const int chosen = line >= 1 && line <= SimpleTree::ElementCount ? session_->game().GetListRow(line) : 0;
     // A line past the listed rows (or no line under the mouse yet) is no answer.
     if (chosen == 0)
         return;
-    const bool right = sameAnswer(chosen);
-    noteAnswer(GameType::FindProperty, chosen, right);
-    if (right) {
+    const PlaySession::Verdict verdict = *session_->answer(chosen);
+    noteAnswer(GameType::FindProperty, verdict);
+    const int asked = verdict.asked.Row;
+    if (verdict.right) {
         pSound->PlayHit();
-        if (pGame->GetLevel() != Level::Tutorial)
-            pGame->AddPoint();
-        pTree->FlashPair(CurRow, CurRow);
+        pTree->FlashPair(asked, asked);
         pTree->SetElementState(chosen, SimpleTree::MarkedRight);
-        ShowPoints(pGame->GetPoints());
+        ShowPoints(verdict.points);
     } else {
-        pTree->FlashPair(CurRow, chosen);
-        pTree->SetElementState(CurRow, SimpleTree::MarkedWrong);
+        pTree->FlashPair(asked, chosen);
+        pTree->SetElementState(asked, SimpleTree::MarkedWrong);
         pSound->PlayMiss();
     }
     pause_(TableAnswerPauseMs);
-    AdvanceQuestion(true);
+    showNextQuestion(verdict);
 }

@@ -1,7 +1,7 @@
 // Start-up, layout, paint, resize and shutdown of the main window.
 #include "FormMain.h"
 
-#include "Game.h"
+#include "PlaySession.h"
 #include "KabbDBase.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -107,8 +107,8 @@ void TFormMain::createComponents()
     PBTree = new PaintBox(Client);
     PBTree->setGeometry(136, 82, 281, 495);
     PBTree->setMouseTracking(true);
-    connect(PBTree, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { PBTreeMouseDwn(x, y); });
-    connect(PBTree, &PaintBox::mouseMove, this, &TFormMain::PBTreeMouseMove);
+    connect(PBTree, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { onTreeClick(x, y); });
+    connect(PBTree, &PaintBox::mouseMove, this, &TFormMain::onTreeHover);
 
     BevelR = new QFrame(Client);
     BevelR->setGeometry(424, 88, 330, 484);
@@ -130,7 +130,7 @@ void TFormMain::createComponents()
     ImageFalke->setGeometry(0, 0, 84, 104);
     ImageFalke->setAutoSize(true);
     ImageFalke->setCursor(Qt::PointingHandCursor);
-    connect(ImageFalke, &PictureBox::clicked, this, &TFormMain::FormButton1_dwn);
+    connect(ImageFalke, &PictureBox::clicked, this, &TFormMain::startNewGame);
 
     PBPoints = new PaintBox(Client);
     PBPoints->setGeometry(8, 520, 97, 50);
@@ -138,8 +138,8 @@ void TFormMain::createComponents()
     PBWantedT1 = new PaintBox(Client);
     PBWantedT1->setGeometry(432, 94, 313, 470);
     PBWantedT1->setMouseTracking(true);
-    connect(PBWantedT1, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { PBWantedT1MouseDwn(); });
-    connect(PBWantedT1, &PaintBox::mouseMove, this, &TFormMain::PBWantedT1MouseMove);
+    connect(PBWantedT1, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { onTableClick(); });
+    connect(PBWantedT1, &PaintBox::mouseMove, this, &TFormMain::onTableHover);
 
     // Whichever box finds a new device pixel ratio first has the whole window drawn anew, after
     // the event or paint it is in.
@@ -156,9 +156,9 @@ void TFormMain::createComponents()
     LBDebug->setGeometry(72, 296, 25, 25);
     LBDebug->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
+    GameClock = new QTimer(this);
+    GameClock->setInterval(1000);
+    connect(GameClock, &QTimer::timeout, this, &TFormMain::onClockTick);
 
     ILHebrew.SetSize(50, 50);
     ILseph.SetSize(41, 41);
@@ -176,14 +176,14 @@ void TFormMain::FormCreate()
     spotlight_ = std::make_unique<TreeSpotlight>(*pTree);
     debugLines_ = std::make_unique<ListBoxLines>(LBDebug);
     pDBase = std::make_unique<KabbDBase>(debugLines_.get());
-    pGame = std::make_unique<Game>(pDBase.get(), *pRandom);
     pOptions = std::make_unique<Options>();
+    session_ = std::make_unique<PlaySession>(*pDBase, *pRandom);
+    session_->apply(pOptions->settings());
     answers_ = std::make_unique<AnswerLog>(this, "Daten/lernstand.tsv", *debugLines_);
     PaintBusy = true;
     SlotWanted = SlotResult = SlotPoints = SlotTable = SlotTableBack = TranspDraw::NoSlot;
     for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
         MenueColumns[i - 1]->setText(cp1252ToUnicode(pDBase->GetColumnTitle(i)));
-    Timer1->start();
 }
 
 void TFormMain::showEvent(QShowEvent* event)
@@ -223,22 +223,10 @@ void TFormMain::firstPaint()
 {
     if (!LoadImages())
         return;
-    const Settings settings = pOptions->settings();
-    pGame->SetLevel(settings.level);
-    pGame->SetGameType(settings.gameType);
-    pGame->SetTimeMode(settings.timeMode);
-    pGame->SetStartColumn(settings.startColumn);
-    pSound->SetFromBits(settings.soundBits);
     // A window that was minimised when the game ended starts normal: a game started as an icon
     // looks as if it did not start.
-    if (settings.windowState == WindowState::Maximised)
+    if (session_->settings().windowState == WindowState::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
-    HighlightOn = settings.highlight;
-    pTree->BlockAmbiguity = settings.blockAmbiguity;
-    LastPathOn = settings.lastPath;
-    DebugMode = settings.debug ? 1 : 0;
-    ShadeOn = settings.shade;
-    ReviewOn = settings.review;
     ShowResult("", "", "");
     SyncSettings();
     ShowHeader();
@@ -251,12 +239,13 @@ void TFormMain::firstPaint()
 
 bool TFormMain::tableGame() const
 {
-    return pGame->GetGameType() == GameType::FindProperty;
+    return session_->settings().gameType == GameType::FindProperty;
 }
 
 void TFormMain::stopGame()
 {
-    pGame->SetRunning(0);
+    session_->stop();
+    followClock();
 }
 
 void TFormMain::clearTableArea()
@@ -311,18 +300,18 @@ void TFormMain::shutdown()
     if (!ShutdownPending)
         return;
     ShutdownPending = false;
-    Timer1->stop();
+    GameClock->stop();
     intro_->timer()->stop();
     PaintBusy = true;
-    if (pOptions) {
-        Settings last = pOptions->settings();
+    if (session_) {
+        Settings last = session_->settings();
         last.windowState = isMaximized() ? WindowState::Maximised
             : isMinimized()              ? WindowState::Minimised
                                          : WindowState::Normal;
-        pOptions->setSettings(last);
+        session_->apply(last);
         // The window is going: a notice could no longer be read, so a failure here goes to the log.
         std::string whyNot;
-        if (pOptions->Save(&whyNot) < 0)
+        if (!writeOptions(&whyNot))
             qWarning("%s", cp1252ToUnicode(whyNot).toLocal8Bit().constData());
     }
     intro_.reset();
@@ -331,7 +320,7 @@ void TFormMain::shutdown()
     pDBase.reset();
     pTree.reset();
     pTranspDraw.reset();
-    pGame.reset();
+    session_.reset();
     pSound.reset();
     pOptions.reset();
     if (HighScoreDialog* highScores = dialogs_.HighScore.built())

@@ -16,7 +16,7 @@
 
 #include "AnswerLog.h"
 #include "DialogOnDemand.h"
-#include "Game.h"
+#include "PlaySession.h"
 #include "HighScoreDialog.h"
 #include "ImageList.h"
 #include "Intro.h"
@@ -105,7 +105,7 @@ public:
     void setSaveNotice(SaveFailureNotice::Show show) { optionsSaveNotice_.setShow(std::move(show)); }
 
     // The game clock, for tests that drive time directly.
-    QTimer* gameClock() const { return Timer1; }
+    QTimer* gameClock() const { return GameClock; }
     // The turning falcon, for tests that drive its ticks.
     Intro& intro() const { return *intro_; }
     // The learning history and the misses of the last game.
@@ -131,25 +131,27 @@ private:
     bool isShutDown() const { return !ShutdownPending; }
 
     // Play controller
-    void FormButton1_dwn();
+    void startNewGame();
     void startGame(const std::vector<Game::Question>* drill);
-    void MenueDrillClick();
+    void startDrill();
     void showDrillHeader();
-    void AdvanceQuestion(bool tableGame);
-    void Timer1Timer();
+    void showNextQuestion(const PlaySession::Verdict& verdict);
+    void onClockTick();
+    void followClock();
+    void applySettings(const Settings& settings);
     void SyncSettings();
-    void presentNextQuestion(bool tableGame, bool columnChanged);
+    void saveSettings();
+    bool writeOptions(std::string* whyNot);
     void showQuestion();
     void endGameWithResult(int secondsLeft);
 
     // Answer evaluation
-    void PBTreeMouseDwn(int x, int y);
-    void PBWantedT1MouseDwn();
-    bool sameAnswer(int row) const;
+    void onTreeClick(int x, int y);
+    void onTableClick();
 
     // Hover feedback
-    void PBTreeMouseMove(int x, int y);
-    void PBWantedT1MouseMove(int x, int y);
+    void onTreeHover(int x, int y);
+    void onTableHover(int x, int y);
 
     // Panels
     void RepaintPanels();
@@ -166,7 +168,13 @@ private:
 
     // Menu
     void createMenu();
-    void MenueNewGameClick();
+    QAction* addSwitch(QMenu* menu, const QString& caption, std::function<bool(const Settings&)> isOn,
+                       std::function<void(Settings&)> flip);
+    QAction* addSwitch(QMenu* menu, const QString& caption, bool Settings::*setting);
+    void addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch which);
+    void setAllSounds(bool on);
+    void showSettingsInMenu(const Settings& settings);
+    void choosePlaySettings(const Settings& settings, bool showsHeader);
     void setGameType(GameType type);
     void setTimeMode(TimeMode mode);
     void setLevel(Level level);
@@ -178,7 +186,7 @@ private:
     void MenueLearningStateClick();
 
     // Learning: the review after a game, the element it lights, the cells' pictures
-    void noteAnswer(GameType type, int chosenRow, bool right);
+    void noteAnswer(GameType type, const PlaySession::Verdict& verdict);
     void offerReview();
     void lightReviewElement(int element);
     void placeBesideTree(QWidget* review) const;
@@ -214,7 +222,7 @@ private:
     QProgressBar* ProgressBarL = nullptr;
     QProgressBar* ProgressBarR = nullptr;
     QListWidget* LBDebug = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* GameClock = nullptr;
     // Hidden pictures: the cartouches and the table cursor
     QImage ImKartL;
     QImage ImKartR;
@@ -237,17 +245,14 @@ private:
     QAction* MenueLow = nullptr;
     QAction* MenueMedium = nullptr;
     QAction* MenueHigh = nullptr;
-    std::array<QAction*, 17> MenueColumns{};  // MenueN11 .. MenueN171
-    QAction* MenueBlockAmbig = nullptr;
-    QAction* MenueFlashSephonMouseMove = nullptr;
+    std::array<QAction*, LastStartColumn> MenueColumns{};  // MenueN11 .. MenueN171
     QAction* MenueLastPath = nullptr;
-    QAction* MenueSoundOn = nullptr;
-    QAction* MenueSoundOff = nullptr;
-    QAction* MenueSound_system = nullptr;
-    QAction* MenueSound_hit = nullptr;
-    QAction* MenueSound_miss = nullptr;
-    QAction* Shade1 = nullptr;
-    QAction* MenueReview = nullptr;
+    // A menu item that switches one setting on and off, and how to read the setting for its mark.
+    struct SettingSwitch {
+        QAction* item;
+        std::function<bool(const Settings&)> isOn;
+    };
+    std::vector<SettingSwitch> switches_;
     QAction* MenueDrill = nullptr;
     QAction* MenueLearningState = nullptr;
     QAction* MenueDoku = nullptr;
@@ -257,17 +262,8 @@ private:
 
     // State record
     TableLayout CurrentTable;  // the property table as last drawn
-    int DebugMode = 0;
-    int CurCol = 0;
-    int CurRow = 0;
     int HoverItem = 0;
     int TutorHoverPath = 0;
-    bool HighlightOn = false;
-    bool LastPathOn = false;
-    bool ShadeOn = false;
-    bool ReviewOn = true;
-    // A drill of weak cells ("Schwächen üben") runs: no clock, no high scores.
-    bool Drilling = false;
     int SlotWanted = TranspDraw::NoSlot;
     int SlotResult = TranspDraw::NoSlot;
     int SlotPoints = TranspDraw::NoSlot;
@@ -279,7 +275,8 @@ private:
     std::unique_ptr<TranspDraw> pTranspDraw;
     std::unique_ptr<SimpleTree> pTree;
     std::unique_ptr<KabbDBase> pDBase;
-    std::unique_ptr<Game> pGame;
+    // The settings and the rules of play.
+    std::unique_ptr<PlaySession> session_;
     std::unique_ptr<Options> pOptions;
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<TableCursor> cursor_;
@@ -293,7 +290,6 @@ private:
     // paint takes them.
     std::future<WindowPictures> picturesAhead_;
     bool ShutdownPending = true;
-    int TutorSeconds = 0;
 
     // Panels: the remembered lines of the two text boxes, the remembered points, and the
     // shading the table backdrop was made with.

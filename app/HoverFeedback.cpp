@@ -2,7 +2,7 @@
 // gets the cursor picture in the table; in the tutorial both show what a click would choose.
 #include "FormMain.h"
 
-#include "Game.h"
+#include "PlaySession.h"
 #include "KabbDBase.h"
 #include "PaintBox.h"
 #include "SimpleTree.h"
@@ -17,17 +17,18 @@ bool isElement(int e)
 
 } // namespace
 
-void TFormMain::PBTreeMouseMove(int x, int y)
+void TFormMain::onTreeHover(int x, int y)
 {
-    if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != GameType::FindPath)
+    if (isShutDown() || !session_->running() || tableGame())
         return;
+    const Settings& settings = session_->settings();
     TreeHoverNow = pTree->ElementAt(x, y);
     if (TreeHoverNow > SimpleTree::ElementCount)
         TreeHoverNow = 0;
     if (isElement(TreeHoverNow))
         HoverItem = TreeHoverNow;
-    if (HighlightOn) {
-        if (LastPathOn) {
+    if (settings.highlight) {
+        if (settings.lastPath) {
             if (isElement(TreeHoverNow) && TreeHoverNow != TreeLastLit) {
                 pTree->RestoreElement(TreeLastLit);
                 pTree->HighlightElement(TreeHoverNow);
@@ -40,34 +41,36 @@ void TFormMain::PBTreeMouseMove(int x, int y)
                 pTree->HighlightElement(TreeHoverNow);
         }
     }
-    if (pGame->GetLevel() == Level::Tutorial && TreeHoverNow != TreeHoverPrev) {
-        if (!LastPathOn)
+    if (settings.level == Level::Tutorial && TreeHoverNow != TreeHoverPrev) {
+        if (!settings.lastPath)
             ShowResult("", "", "");
         if (isElement(TreeHoverNow)) {
-            const int e = LastPathOn ? TreeLastLit : TreeHoverNow;
-            ShowResult("", pDBase->GetCellText(CurCol, e), pDBase->GetCellMarkup(CurCol, e));
+            const int e = settings.lastPath ? TreeLastLit : TreeHoverNow;
+            const int column = session_->question().Column;
+            ShowResult("", pDBase->GetCellText(column, e), pDBase->GetCellMarkup(column, e));
         }
     }
     TreeHoverPrev = TreeHoverNow;
 }
 
-void TFormMain::PBWantedT1MouseMove(int x, int y)
+void TFormMain::onTableHover(int x, int y)
 {
-    if (isShutDown() || !pGame->IsRunning() || pGame->GetGameType() != GameType::FindProperty)
+    if (isShutDown() || !session_->running() || !tableGame())
         return;
+    const Game& game = session_->game();
     // Measured on every move: the table widens with the window.
     const TableLayout table = CurrentTable.inBox(PBWantedT1->size());
     int line = table.lineAt(QPoint(x, y));
     // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
-    if (!isElement(line) || pGame->GetListRow(line) == 0)
+    if (!isElement(line) || game.GetListRow(line) == 0)
         line = 0;
     if (!cursor_->moveTo(line, table)) {
         pTranspDraw->ReleaseAll();
         return;
     }
     HoverItem = line;
-    if (pGame->GetLevel() == Level::Tutorial) {
-        const int path = pGame->GetListRow(line);
+    if (session_->settings().level == Level::Tutorial) {
+        const int path = game.GetListRow(line);
         if (path != TutorHoverPath) {
             if (isElement(TutorHoverPath))
                 pTree->RestoreElement(TutorHoverPath);

@@ -3,7 +3,7 @@
 // tree coloured by how well each cell is known.
 #include "FormMain.h"
 
-#include "Game.h"
+#include "PlaySession.h"
 #include "KabbDBase.h"
 #include "LearningStateDialog.h"
 #include "PaintBox.h"
@@ -25,9 +25,10 @@ constexpr int BesideTreeGap = 12;
 
 } // namespace
 
-void TFormMain::noteAnswer(GameType type, int chosenRow, bool right)
+void TFormMain::noteAnswer(GameType type, const PlaySession::Verdict& verdict)
 {
-    answers_->record(*pDBase, {type, CurCol, CurRow, chosenRow}, right, QDateTime::currentDateTime());
+    answers_->record(*pDBase, {type, verdict.asked.Column, verdict.asked.Row, verdict.chosen}, verdict.right,
+                     QDateTime::currentDateTime());
 }
 
 // After the game's own end (and its high-score dialog): the review of its misses, unless the player
@@ -35,7 +36,7 @@ void TFormMain::noteAnswer(GameType type, int chosenRow, bool right)
 void TFormMain::offerReview()
 {
     ReviewPending = false;
-    if (isShutDown() || !ReviewOn || answers_->misses().empty())
+    if (isShutDown() || !session_->settings().review || answers_->misses().empty())
         return;
     auto* review = new ReviewDialog(
         reviewEntries(*pDBase, answers_->misses(), [this](const std::string& markup) { return cellPictures(markup); }),
@@ -94,6 +95,6 @@ void TFormMain::MenueLearningStateClick()
     auto* window = new LearningStateDialog(*pDBase, answers_->history(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The column the player practises comes first.
-    window->setColumn(pGame->GetStartColumn());
+    window->setColumn(session_->settings().startColumn);
     window->open();
 }

@@ -1,8 +1,9 @@
 // The menu: settings of play, display and sound options, and the dialogs. Every handler changes
-// one setting and then lets SyncSettings put marks, clock and options right.
+// a copy of the session's settings and applies it; the marks follow from the settings in one place
+// (showSettingsInMenu).
 #include "FormMain.h"
 
-#include "Game.h"
+#include "PlaySession.h"
 #include "SimpleTree.h"
 #include "Sound.h"
 
@@ -12,6 +13,8 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <climits>
 
 namespace {
 
@@ -46,7 +49,7 @@ void TFormMain::createMenu()
     // The keys every desktop game has; the captions stay as they are.
     MenueNewGame->setShortcut(QKeySequence(Qt::Key_F2));
     MenueExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(MenueNewGame, &QAction::triggered, this, &TFormMain::MenueNewGameClick);
+    connect(MenueNewGame, &QAction::triggered, this, &TFormMain::startNewGame);
     connect(MenueExit, &QAction::triggered, this, &TFormMain::MenueExitClick);
 
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
@@ -70,8 +73,8 @@ void TFormMain::createMenu()
     auto* levelGroup = new QActionGroup(schwierigkeit);
     MenueTutorial = addRadio(schwierigkeit, levelGroup, QStringLiteral("Lernmodus"));
     MenueLow = addRadio(schwierigkeit, levelGroup, QStringLiteral("leicht    (Eine Spalte)"));
-    MenueMedium = addRadio(schwierigkeit, levelGroup, QStringLiteral("mittel    (93 Fragen)"));
-    MenueHigh = addRadio(schwierigkeit, levelGroup, QStringLiteral("schwer (156 Fragen)"));
+    MenueMedium = addRadio(schwierigkeit, levelGroup, QStringLiteral("mittel    (%1 Fragen)").arg(Game::MediumQuestions));
+    MenueHigh = addRadio(schwierigkeit, levelGroup, QStringLiteral("schwer (%1 Fragen)").arg(Game::HardQuestions));
     connect(MenueTutorial, &QAction::triggered, this, [this] { setLevel(Level::Tutorial); });
     connect(MenueLow, &QAction::triggered, this, [this] { setLevel(Level::Easy); });
     connect(MenueMedium, &QAction::triggered, this, [this] { setLevel(Level::Medium); });
@@ -79,49 +82,32 @@ void TFormMain::createMenu()
 
     QMenu* spalten = spiel->addMenu(QStringLiteral("(Start-) Spalte"));
     auto* columnGroup = new QActionGroup(spalten);
-    for (int k = 1; k <= 17; ++k) {
+    for (int k = FirstStartColumn; k <= LastStartColumn; ++k) {
         QAction* item = addRadio(spalten, columnGroup, QString::number(k));
         connect(item, &QAction::triggered, this, [this, k] { setStartColumn(k); });
         MenueColumns[static_cast<std::size_t>(k - 1)] = item;
     }
-    MenueColumns[16]->setVisible(false);
+    MenueColumns.back()->setVisible(false);
     spiel->addSeparator();
     MenueDrill = spiel->addAction(QStringLiteral("Schwächen üben"));
-    connect(MenueDrill, &QAction::triggered, this, &TFormMain::MenueDrillClick);
+    connect(MenueDrill, &QAction::triggered, this, &TFormMain::startDrill);
     MenueLearningState = spiel->addAction(QStringLiteral("Lernstand…"));
     connect(MenueLearningState, &QAction::triggered, this, &TFormMain::MenueLearningStateClick);
 
     QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    MenueBlockAmbig = addToggle(optionen, QStringLiteral("Blockiere Mehrdeutigkeit"));
-    MenueFlashSephonMouseMove = addToggle(optionen, QStringLiteral("Hervorhebung unter Maus"));
-    MenueLastPath = addToggle(optionen, QStringLiteral("Letzter hervorgehobener Pfad"));
-    MenueSoundOn = optionen->addAction(QStringLiteral("Gesamten Sound an"));
-    MenueSoundOff = optionen->addAction(QStringLiteral("Gesamten Sound aus"));
-    MenueSound_system = addToggle(optionen, QStringLiteral("Sound: Sytem "));
-    MenueSound_hit = addToggle(optionen, QStringLiteral("Sound: richtige Antwort"));
-    MenueSound_miss = addToggle(optionen, QStringLiteral("Sound: falsche Antwort "));
-    Shade1 = addToggle(optionen, QStringLiteral("Schattierung der Ausgabebox"));
+    addSwitch(optionen, QStringLiteral("Blockiere Mehrdeutigkeit"), &Settings::blockAmbiguity);
+    addSwitch(optionen, QStringLiteral("Hervorhebung unter Maus"), &Settings::highlight);
+    MenueLastPath = addSwitch(optionen, QStringLiteral("Letzter hervorgehobener Pfad"), &Settings::lastPath);
+    QAction* allSoundsOn = optionen->addAction(QStringLiteral("Gesamten Sound an"));
+    QAction* allSoundsOff = optionen->addAction(QStringLiteral("Gesamten Sound aus"));
+    connect(allSoundsOn, &QAction::triggered, this, [this] { setAllSounds(true); });
+    connect(allSoundsOff, &QAction::triggered, this, [this] { setAllSounds(false); });
+    addSoundSwitch(optionen, QStringLiteral("Sound: Sytem "), SoundSwitch::System);
+    addSoundSwitch(optionen, QStringLiteral("Sound: richtige Antwort"), SoundSwitch::Hit);
+    addSoundSwitch(optionen, QStringLiteral("Sound: falsche Antwort "), SoundSwitch::Miss);
+    addSwitch(optionen, QStringLiteral("Schattierung der Ausgabebox"), &Settings::shade);
     optionen->addSeparator();
-    MenueReview = addToggle(optionen, QStringLiteral("Rückblick nach dem Spiel"));
-    // Toggles flip their setting; the mark follows through SyncSettings.
-    auto toggle = [this](QAction* item, auto flip) {
-        connect(item, &QAction::triggered, this, [this, flip] {
-            if (isShutDown())
-                return;
-            flip();
-            SyncSettings();
-        });
-    };
-    toggle(MenueBlockAmbig, [this] { pTree->BlockAmbiguity = !pTree->BlockAmbiguity; });
-    toggle(MenueFlashSephonMouseMove, [this] { HighlightOn = !HighlightOn; });
-    toggle(MenueLastPath, [this] { LastPathOn = !LastPathOn; });
-    toggle(Shade1, [this] { ShadeOn = !ShadeOn; });
-    toggle(MenueReview, [this] { ReviewOn = !ReviewOn; });
-    toggle(MenueSoundOn, [this] { pSound->SystemOff = pSound->HitOff = pSound->MissOff = false; });
-    toggle(MenueSoundOff, [this] { pSound->HitOff = pSound->MissOff = pSound->SystemOff = true; });
-    toggle(MenueSound_system, [this] { pSound->SystemOff = !pSound->SystemOff; });
-    toggle(MenueSound_hit, [this] { pSound->HitOff = !pSound->HitOff; });
-    toggle(MenueSound_miss, [this] { pSound->MissOff = !pSound->MissOff; });
+    addSwitch(optionen, QStringLiteral("Rückblick nach dem Spiel"), &Settings::review);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     MenueDoku = hilfe->addAction(QStringLiteral("Dokumentation"));
@@ -134,59 +120,110 @@ void TFormMain::createMenu()
     connect(MenueHighScores, &QAction::triggered, this, &TFormMain::MenueHighScoresClick);
     connect(ShowIntri1, &QAction::triggered, this, &TFormMain::ShowIntro1Click);
 
-    // The marks of the design, until the first paint puts the stored settings in.
-    MenueRandom->setChecked(true);
-    MenueNoLimit->setChecked(true);
-    MenueLow->setChecked(true);
-    MenueColumns[0]->setChecked(true);
-    MenueBlockAmbig->setChecked(true);
-    MenueFlashSephonMouseMove->setChecked(true);
-    MenueSound_system->setChecked(true);
-    MenueSound_hit->setChecked(true);
-    MenueSound_miss->setChecked(true);
-    MenueReview->setChecked(true);
+    // The marks of the defaults, until the first paint puts the stored settings in.
+    showSettingsInMenu(Settings{});
 }
 
-void TFormMain::MenueNewGameClick()
+// A switch's mark shows its setting; a click flips the setting and applies it.
+QAction* TFormMain::addSwitch(QMenu* menu, const QString& caption, std::function<bool(const Settings&)> isOn,
+                              std::function<void(Settings&)> flip)
 {
-    FormButton1_dwn();
+    QAction* item = addToggle(menu, caption);
+    connect(item, &QAction::triggered, this, [this, flip] {
+        if (isShutDown())
+            return;
+        Settings changed = session_->settings();
+        flip(changed);
+        applySettings(changed);
+    });
+    switches_.push_back({item, std::move(isOn)});
+    return item;
+}
+
+QAction* TFormMain::addSwitch(QMenu* menu, const QString& caption, bool Settings::*setting)
+{
+    return addSwitch(
+        menu, caption, [setting](const Settings& s) { return s.*setting; },
+        [setting](Settings& s) { s.*setting = !(s.*setting); });
+}
+
+void TFormMain::addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch which)
+{
+    addSwitch(
+        menu, caption, [which](const Settings& s) { return soundOn(s.soundBits, which); },
+        [which](Settings& s) { s.soundBits = plainSoundBits(s.soundBits) ^ storedNumber(which); });
+}
+
+void TFormMain::setAllSounds(bool on)
+{
+    if (isShutDown())
+        return;
+    Settings changed = session_->settings();
+    changed.soundBits = on ? plainSoundBits(INT_MAX) : 0;
+    applySettings(changed);
+}
+
+// Every mark of the menu from the settings: one radio item of each group, every switch.
+void TFormMain::showSettingsInMenu(const Settings& settings)
+{
+    // No signal blocker here: the radio groups learn of a new mark through the item's changed()
+    // signal, and the handlers listen to triggered(), which setChecked never emits.
+    (settings.gameType == GameType::FindProperty ? MenueComplete : MenueRandom)->setChecked(true);
+    QAction* timeMark = settings.timeMode == TimeMode::Generous ? MenueTimeMedium
+        : settings.timeMode == TimeMode::Tight                  ? MenueTimerHard
+                                                                : MenueNoLimit;
+    timeMark->setChecked(true);
+    QAction* levelMark = settings.level == Level::Tutorial ? MenueTutorial
+        : settings.level == Level::Medium                  ? MenueMedium
+        : settings.level == Level::Hard                    ? MenueHigh
+                                                           : MenueLow;
+    levelMark->setChecked(true);
+    const int column = settings.startColumn;
+    if (column >= FirstStartColumn && column <= LastStartColumn)
+        MenueColumns[static_cast<std::size_t>(column - 1)]->setChecked(true);
+    for (const SettingSwitch& settingSwitch : switches_)
+        settingSwitch.item->setChecked(settingSwitch.isOn(settings));
+    MenueLastPath->setEnabled(settings.highlight);
+}
+
+// A setting of play chosen from the menu stops a running game, even when it stays as it was.
+void TFormMain::choosePlaySettings(const Settings& settings, bool showsHeader)
+{
+    if (isShutDown())
+        return;
+    session_->stop();
+    session_->apply(settings);
+    if (showsHeader)
+        ShowHeader();
+    SyncSettings();
 }
 
 void TFormMain::setGameType(GameType type)
 {
-    if (isShutDown())
-        return;
-    pGame->SetRunning(0);
-    pGame->SetGameType(type);
-    ShowHeader();
-    SyncSettings();
+    Settings changed = session_->settings();
+    changed.gameType = type;
+    choosePlaySettings(changed, true);
 }
 
 void TFormMain::setTimeMode(TimeMode mode)
 {
-    if (isShutDown())
-        return;
-    pGame->SetRunning(0);
-    pGame->SetTimeMode(mode);
-    SyncSettings();
+    Settings changed = session_->settings();
+    changed.timeMode = mode;
+    choosePlaySettings(changed, false);
 }
 
 void TFormMain::setLevel(Level level)
 {
-    if (isShutDown())
-        return;
-    pGame->SetRunning(0);
-    pGame->SetLevel(level);
-    ShowHeader();
-    SyncSettings();
+    Settings changed = session_->settings();
+    changed.level = level;
+    choosePlaySettings(changed, true);
 }
 
 void TFormMain::setStartColumn(int column)
 {
-    if (isShutDown())
-        return;
-    pGame->SetStartColumn(column);
-    SyncSettings();
+    Settings changed = session_->settings();
+    changed.startColumn = column;
+    choosePlaySettings(changed, false);
 }
 
 void TFormMain::MenueDokuClick()
@@ -205,8 +242,9 @@ void TFormMain::MenueHighScoresClick()
     if (!highScores)
         return;
     // The tutorial keeps no scores: the menu shows the easy level's.
-    const Level level = pGame->GetLevel() == Level::Tutorial ? Level::Easy : pGame->GetLevel();
-    highScores->SetCategory(pGame->GetGameType(), level, pGame->GetTimeMode());
+    const Settings& settings = session_->settings();
+    const Level level = settings.level == Level::Tutorial ? Level::Easy : settings.level;
+    highScores->SetCategory(settings.gameType, level, settings.timeMode);
     highScores->EnterResult(0, 0);
     highScores->ShowModal();
     if (ReviewPending)

@@ -4,7 +4,7 @@
 #include "FormMain.h"
 
 #include "Conversions.h"
-#include "Game.h"
+#include "PlaySession.h"
 #include "KabbDBase.h"
 #include "PictureMarkup.h"
 #include "PaintBox.h"
@@ -152,7 +152,7 @@ void TFormMain::ShowPoints(int points)
     Canvas& work = pTranspDraw->WorkBitmap;
     work.Font.Color = Qt::yellow;
     work.Brush.Style = BrushStyle::Clear;
-    if (pGame->GetLevel() != Level::Tutorial) {
+    if (session_->settings().level != Level::Tutorial) {
         work.Font.SetSize(10);
         work.TextOut(12, 10, std::string("Punkte"));
     }
@@ -163,16 +163,17 @@ void TFormMain::ShowPoints(int points)
 
 void TFormMain::ShowHeader()
 {
-    ShowWanted(gameTypeHeading(pGame->GetGameType()), levelHeading(pGame->GetLevel()), "");
+    ShowWanted(gameTypeHeading(session_->settings().gameType), levelHeading(session_->settings().level), "");
 }
 
 void TFormMain::DrawPropertyTable()
 {
-    if (isShutDown() || pGame->GetGameType() != GameType::FindProperty)
+    if (isShutDown() || !tableGame())
         return;
     // The cursor's saved patch shows the old table; restoring it later would bring that back.
     cursor_->release();
-    if (ShadeOn != BackdropShaded) {
+    const bool shade = session_->settings().shade;
+    if (shade != BackdropShaded) {
         pTranspDraw->Release(SlotTableBack);
         SlotTableBack = TranspDraw::NoSlot;
     }
@@ -183,19 +184,21 @@ void TFormMain::DrawPropertyTable()
                 return;
         }
         ShadeWorkArea();
-        BackdropShaded = ShadeOn;
+        BackdropShaded = shade;
         SlotTableBack = pTranspDraw->SaveWork(*PBWantedT1, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox);
         pTranspDraw->Current = SlotTableBack;
     }
-    CurrentTable = TableLayout(pDBase->GetColumnName(CurCol), PBWantedT1->size());
+    const int column = session_->question().Column;
+    CurrentTable = TableLayout(pDBase->GetColumnName(column), PBWantedT1->size());
     const TableLayout& table = CurrentTable;
-    const int lines = table.shuffled() ? pGame->MakeShuffledList(CurCol) : pGame->MakeSortedList(CurCol);
+    Game& game = session_->game();
+    const int lines = table.shuffled() ? game.MakeShuffledList(column) : game.MakeSortedList(column);
     Canvas& work = pTranspDraw->WorkBitmap;
     work.Font.SetSize(table.textPoints());
     for (int line = 1; line <= lines; ++line) {
-        const int row = pGame->GetListRow(line);
-        std::string text = pDBase->GetCellText(CurCol, row);
-        const std::string markup = pDBase->GetCellMarkup(CurCol, row);
+        const int row = game.GetListRow(line);
+        std::string text = pDBase->GetCellText(column, row);
+        const std::string markup = pDBase->GetCellMarkup(column, row);
         // The table shows a two-line text on one line.
         if (text.find("||") != std::string::npos)
             text.erase(std::remove(text.begin(), text.end(), '|'), text.end());
@@ -221,7 +224,7 @@ void TFormMain::DrawPropertyTable()
 // which halves the brightness behind the yellow text.
 void TFormMain::ShadeWorkArea()
 {
-    if (!ShadeOn)
+    if (!session_->settings().shade)
         return;
     // Whole rows of two, as many as fit; the checkerboard is as fine as the screen's pixels.
     const QRect area(0, 0, PBWantedT1->width(), PBWantedT1->height() / 2 * 2);

@@ -1,18 +1,16 @@
-// The play controller: starting a game, moving to the next question, the game clock, and the
-// synchronisation of menu, clock and options with the settings.
+// The play controller: what the window shows when a game starts, moves to the next question, ticks
+// or ends. The rules themselves are the session's (PlaySession); the window draws what it says.
 #include "FormMain.h"
 
-#include "Game.h"
 #include "KabbDBase.h"
 #include "Options.h"
 #include "PaintBox.h"
+#include "PlaySession.h"
 #include "SimpleTree.h"
 #include "Sound.h"
-#include "TranspDraw.h"
 
 #include "DrillQuestions.h"
 
-#include <QAction>
 #include <QDateTime>
 #include <QListWidget>
 #include <QProgressBar>
@@ -20,22 +18,20 @@
 
 namespace {
 
-// No signal blocker here: the radio groups learn of a new mark through the item's changed()
-// signal, and the handlers listen to triggered(), which setChecked never emits.
-void setMark(QAction* action, bool checked)
-{
-    action->setChecked(checked);
-}
-
 // A range of 0..0 turns a progress bar into a busy indicator; one question still shows a bar.
 void setBarRange(QProgressBar* bar, int maximum)
 {
     bar->setRange(0, std::max(1, maximum));
 }
 
+void setBarValue(QProgressBar* bar, int value)
+{
+    bar->setValue(std::max(value, bar->minimum()));
+}
+
 } // namespace
 
-void TFormMain::FormButton1_dwn()
+void TFormMain::startNewGame()
 {
     startGame(nullptr);
 }
@@ -46,40 +42,35 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
     if (isShutDown())
         return;
     intro_->stop();
-    Drilling = drill != nullptr;
     ShowPoints(0);
     HoverItem = 0;
-    CurCol = 1;
-    CurRow = 1;
     pSound->PlayStart();
     pTree->ResetStates();
     pTree->DrawTree();
     answers_->startGame();
     ReviewPending = false;
-    pGame->SetPoints(0);
     ShowResult("", "", "");
-    ShowPoints(0);
-    if (!Drilling && pGame->GetLevel() != Level::Tutorial) {
+    const bool scored = !drill && session_->settings().level != Level::Tutorial;
+    if (scored) {
         if (HighScoreDialog* highScores = dialogs_.HighScore.get()) {
-            highScores->SetCategory(pGame->GetGameType(), pGame->GetLevel(), pGame->GetTimeMode());
+            const Settings& s = session_->settings();
+            highScores->SetCategory(s.gameType, s.level, s.timeMode);
             highScores->EnterResult(0, 0);
         }
     }
-    const int questionTotal = Drilling ? pGame->TakeQuestions(*drill) : pGame->MakeQuestionList();
-    if (questionTotal <= 0) {
+    const int questionTotal = drill ? session_->startDrill(*drill) : session_->start();
+    if (questionTotal == 0) {
         // Nothing to ask (an empty start column, or no knowledge base): no game starts.
-        pGame->SetRunning(0);
         ShowWanted("Kein Spiel:", "Diese Spalte hat keine Fragen.", "");
         return;
     }
-    pGame->SetRunning(1);
     setBarRange(ProgressBarL, questionTotal - 1);
-    ProgressBarL->setValue(pGame->NextQuestion(CurCol, CurRow));
+    ProgressBarL->setValue(session_->questionsLeft());
     SyncSettings();
-    if (pGame->GetGameType() == GameType::FindProperty) {
+    if (tableGame()) {
         DrawPropertyTable();
-        pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
-        if (Drilling)
+        pTree->SetElementState(session_->question().Row, SimpleTree::MarkedAsked);
+        if (session_->drilling())
             showDrillHeader();
     } else {
         showQuestion();
@@ -90,65 +81,49 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
 
 void TFormMain::showQuestion()
 {
+    const Game::Question q = session_->question();
     // The drill's caption names the drill instead of the task, in no more room.
-    const std::string ask = Drilling ? DrillHeading + ": " : "W\xE4hle Pfad f\xFCr ";
-    ShowWanted(ask + pDBase->GetColumnTitle(CurCol) + ":", pDBase->GetCellText(CurCol, CurRow),
-               pDBase->GetCellMarkup(CurCol, CurRow));
+    const std::string ask = session_->drilling() ? DrillHeading + ": " : "W\xE4hle Pfad f\xFCr ";
+    ShowWanted(ask + pDBase->GetColumnTitle(q.Column) + ":", pDBase->GetCellText(q.Column, q.Row),
+               pDBase->GetCellMarkup(q.Column, q.Row));
 }
 
 // The table drill's question box names the drill and the column of the table.
 void TFormMain::showDrillHeader()
 {
-    ShowWanted(DrillHeading, pDBase->GetColumnTitle(CurCol), "");
+    ShowWanted(DrillHeading, pDBase->GetColumnTitle(session_->question().Column), "");
 }
 
-// The next question: a new column unmarks the tree (and relists the table); then the table game
-// marks the asked element blue, the tree game shows the property in the question box.
-void TFormMain::presentNextQuestion(bool tableGame, bool columnChanged)
-{
-    if (columnChanged && tableGame)
-        DrawPropertyTable();
-    if (columnChanged) {
-        pTree->ResetStates();
-        pTree->DrawTree();
-    }
-    if (tableGame) {
-        pTree->SetElementState(CurRow, SimpleTree::MarkedAsked);
-        if (Drilling && columnChanged)
-            showDrillHeader();
-    } else {
-        showQuestion();
-    }
-}
-
-void TFormMain::AdvanceQuestion(bool tableGame)
+// After an answer: the next question, or the end of the game. A new column unmarks the tree (and
+// relists the table); then the table game marks the asked element blue, the tree game shows the
+// property in the question box.
+void TFormMain::showNextQuestion(const PlaySession::Verdict& verdict)
 {
     if (isShutDown())
         return;
-    const int previousColumn = CurCol;
-    int column = 0;
-    int row = 0;
-    const int left = pGame->NextQuestion(column, row);
-    if (left >= 0) {
-        CurCol = column;
-        CurRow = row;
-    }
-    ProgressBarL->setValue(std::max(left, ProgressBarL->minimum()));
-    if (left >= 0) {
-        presentNextQuestion(tableGame, CurCol != previousColumn);
+    setBarValue(ProgressBarL, session_->questionsLeft());
+    if (verdict.end != GameEnd::None) {
+        pSound->PlayEnd();
+        followClock();
+        if (session_->keepsScores())
+            endGameWithResult(session_->secondsLeft());
+        else
+            offerReview();
         return;
     }
-    pSound->PlayEnd();
-    pGame->SetRunning(0);
-    if (Drilling) {
-        Drilling = false;
-        offerReview();
-    } else if (pGame->GetLevel() != Level::Tutorial) {
-        if (tableGame)
-            Timer1->stop();
-        endGameWithResult(pGame->SecondsLeft);
+    const bool table = tableGame();
+    if (verdict.columnChanged && table)
+        DrawPropertyTable();
+    if (verdict.columnChanged) {
+        pTree->ResetStates();
+        pTree->DrawTree();
+    }
+    if (table) {
+        pTree->SetElementState(session_->question().Row, SimpleTree::MarkedAsked);
+        if (session_->drilling() && verdict.columnChanged)
+            showDrillHeader();
     } else {
-        offerReview();
+        showQuestion();
     }
 }
 
@@ -161,7 +136,7 @@ void TFormMain::endGameWithResult(int secondsLeft)
         offerReview();
         return;
     }
-    highScores->EnterResult(pGame->GetPoints(), secondsLeft);
+    highScores->EnterResult(session_->points(), secondsLeft);
     if (highScores->IsShown()) {
         ReviewPending = true;
         return;
@@ -170,104 +145,87 @@ void TFormMain::endGameWithResult(int secondsLeft)
     offerReview();
 }
 
-void TFormMain::Timer1Timer()
+void TFormMain::onClockTick()
 {
     if (isShutDown())
         return;
-    // A drill runs without a clock, whatever the time setting.
-    if (!pGame->IsRunning() || Drilling) {
-        Timer1->stop();
-        TutorSeconds = 0;
+    const PlaySession::ClockTick tick = session_->tick();
+    using Kind = PlaySession::ClockTick::Kind;
+    if (tick.kind == Kind::Idle) {
+        GameClock->stop();
         return;
     }
     pSound->PlayClockTick();
-    if (pGame->GetLevel() == Level::Tutorial) {
-        ++TutorSeconds;
-        ShowPoints(TutorSeconds);
+    if (tick.kind == Kind::TutorialSecond) {
+        ShowPoints(tick.seconds);
         return;
     }
-    --pGame->SecondsLeft;
-    ProgressBarR->setValue(std::max(pGame->SecondsLeft, ProgressBarR->minimum()));
-    if (pGame->SecondsLeft >= 0)
+    setBarValue(ProgressBarR, tick.seconds);
+    if (tick.kind == Kind::Second)
         return;
-    pGame->SetRunning(0);
     ShowWanted("Time:", "Zeit ist um!", "");
-    Timer1->stop();
+    GameClock->stop();
     pSound->PlayEnd();
     endGameWithResult(0);
 }
 
+// The clock ticks while the session wants it; a timer that runs already keeps its beat, so that a
+// menu click in a game does not hold the clock back.
+void TFormMain::followClock()
+{
+    if (!session_->clockRuns())
+        GameClock->stop();
+    else if (!GameClock->isActive())
+        GameClock->start();
+    ProgressBarR->setVisible(session_->timeBarShown());
+    setBarRange(ProgressBarR, session_->timeBudget());
+    setBarValue(ProgressBarR, session_->secondsLeft());
+}
+
+// Takes new settings: the session first (a new game type, level, time or start column stops the
+// game), then the sounds and the tree, the menu, the clock and the options file.
+void TFormMain::applySettings(const Settings& settings)
+{
+    if (isShutDown())
+        return;
+    session_->apply(settings);
+    SyncSettings();
+}
+
+// Brings everything that shows or keeps the settings in line with the session's.
 void TFormMain::SyncSettings()
 {
     if (isShutDown())
         return;
-    const bool tableGame = pGame->GetGameType() == GameType::FindProperty;
-    setMark(tableGame ? MenueComplete : MenueRandom, true);
-    PBWantedT1->setEnabled(tableGame);
-    MenueFlashSephonMouseMove->setEnabled(true);
+    const Settings& settings = session_->settings();
+    pSound->SetFromBits(settings.soundBits);
+    pTree->BlockAmbiguity = settings.blockAmbiguity;
+    PBWantedT1->setEnabled(settings.gameType == GameType::FindProperty);
+    LBDebug->setVisible(settings.debug);
+    showSettingsInMenu(settings);
+    followClock();
+    saveSettings();
+}
 
-    const TimeMode timeMode = pGame->GetTimeMode();
-    if (Drilling && pGame->IsRunning()) {
-        ProgressBarR->hide();
-        Timer1->stop();
-    } else if (timeMode != TimeMode::NoLimit) {
-        setMark(timeMode == TimeMode::Generous ? MenueTimeMedium : MenueTimerHard, true);
-        Timer1->start();
-        setBarRange(ProgressBarR, pGame->SecondsLeft);
-        ProgressBarR->setValue(pGame->SecondsLeft);
-        ProgressBarR->show();
-    } else {
-        setMark(MenueNoLimit, true);
-        ProgressBarR->hide();
-        Timer1->stop();
-    }
-    const Level level = pGame->GetLevel();
-    if (level == Level::Tutorial && !(Drilling && pGame->IsRunning())) {
-        Timer1->start();
-        ProgressBarR->hide();
-    }
-    QAction* levelMark = level == Level::Tutorial ? MenueTutorial
-        : level == Level::Medium                  ? MenueMedium
-        : level == Level::Hard                    ? MenueHigh
-                                                  : MenueLow;
-    setMark(levelMark, true);
-
-    const int startColumn = pGame->GetStartColumn();
-    if (startColumn >= 1 && startColumn <= 16)
-        setMark(MenueColumns[startColumn - 1], true);
-
-    setMark(MenueSound_system, !pSound->SystemOff);
-    setMark(MenueSound_hit, !pSound->HitOff);
-    setMark(MenueSound_miss, !pSound->MissOff);
-    setMark(MenueLastPath, LastPathOn);
-    setMark(MenueFlashSephonMouseMove, HighlightOn);
-    setMark(Shade1, ShadeOn);
-    setMark(MenueReview, ReviewOn);
-    setMark(MenueBlockAmbig, pTree->BlockAmbiguity);
-    MenueLastPath->setEnabled(HighlightOn);
-    LBDebug->setVisible(DebugMode == 1);
-
-    // The debug switch and the window state stay as they were read.
-    Settings saved = pOptions->settings();
-    saved.level = level;
-    saved.gameType = pGame->GetGameType();
-    saved.timeMode = pGame->GetTimeMode();
-    saved.startColumn = startColumn;
-    saved.soundBits = pSound->Bits();
-    saved.highlight = HighlightOn;
-    saved.blockAmbiguity = pTree->BlockAmbiguity;
-    saved.lastPath = LastPathOn;
-    saved.shade = ShadeOn;
-    saved.review = ReviewOn;
-    pOptions->setSettings(saved);
+void TFormMain::saveSettings()
+{
     std::string whyNot;
-    if (pOptions->Save(&whyNot) < 0)
+    if (!writeOptions(&whyNot))
         optionsSaveNotice_.report(whyNot);
+}
+
+// The options file keeps the session's settings, the sounds as the game reads them.
+bool TFormMain::writeOptions(std::string* whyNot)
+{
+    Settings saved = session_->settings();
+    saved.soundBits = plainSoundBits(saved.soundBits);
+    pOptions->setSettings(saved);
+    return pOptions->Save(whyNot) >= 0;
 }
 
 // "Schwächen üben": a game of the due, the often missed and the new cells; with none of them the
 // question box says so and no game starts.
-void TFormMain::MenueDrillClick()
+void TFormMain::startDrill()
 {
     if (isShutDown())
         return;

@@ -126,12 +126,6 @@ int Game::TimeBudget() const
     return TimeMode == TimeMode::Generous ? base * 7 / 4 : base;
 }
 
-TimeMode Game::GetTimeMode()
-{
-    SecondsLeft = TimeBudget();
-    return TimeMode;
-}
-
 int Game::MakeQuestionList()
 {
     random_.Seed(static_cast<std::uint32_t>(clock_()));

@@ -44,16 +44,15 @@ public:
     // The setting types are written ::TimeMode and so on in this class: the members of the same
     // names hide them.
     void SetTimeMode(::TimeMode m) { TimeMode = m; }
-    // Refills the clock with the time budget of the current settings, then returns the time mode.
-    ::TimeMode GetTimeMode();
+    ::TimeMode GetTimeMode() const { return TimeMode; }
     void SetGameType(::GameType t) { GameType = t; }
     ::GameType GetGameType() const { return GameType; }
-    void SetRunning(int r) { Running = r; }
-    int IsRunning() const { return Running; }
+    void SetRunning(bool r) { Running = r; }
+    bool IsRunning() const { return Running; }
     // A change of start column stops a game in progress, even to the same column.
     void SetStartColumn(int c)
     {
-        Running = 0;
+        Running = false;
         StartColumn = c;
     }
     int GetStartColumn() const { return StartColumn; }
@@ -83,7 +82,7 @@ public:
     ::TimeMode TimeMode = ::TimeMode::NoLimit;
     int QuestionIndex = 0;
     int QuestionCount = 0;
-    int Running = 0;
+    bool Running = false;
     const KabbDBase* DBase;
     int SecondsLeft = 0;
     ::GameType GameType = ::GameType::FindPath;

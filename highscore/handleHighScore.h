@@ -70,7 +70,7 @@ public:
     // through here, so the file order is written down once.
     static constexpr int RecordNumber(int place, int timeMode, int level, int gameType)
     {
-        return 81 * gameType + 27 * level + 9 * timeMode + (place - 1);
+        return ((gameType * Levels + level) * TimeModes + timeMode) * Places + (place - 1);
     }
 
     // Whether the table has places for the category: the tutorial's results have none.

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The setting that the number stands for, or the fallback when no setting from first to last has it.
@@ -50,4 +52,29 @@ StoredSettings storedFrom(const Settings& settings)
         .WinState = storedNumber(settings.windowState),
         .Review = settings.review,
     };
+}
+
+bool soundOn(int soundBits, SoundSwitch which)
+{
+    const bool system = soundBits >= 4;
+    const int rest = system ? soundBits - 4 : soundBits;
+    const bool hit = rest >= 2;
+    const int last = hit ? rest - 2 : rest;
+    switch (which) {
+    case SoundSwitch::System:
+        return system;
+    case SoundSwitch::Hit:
+        return hit;
+    case SoundSwitch::Miss:
+        return last > 0;
+    }
+    return false;
+}
+
+int plainSoundBits(int soundBits)
+{
+    int bits = 0;
+    for (const SoundSwitch which : {SoundSwitch::System, SoundSwitch::Hit, SoundSwitch::Miss})
+        bits += soundOn(soundBits, which) ? storedNumber(which) : 0;
+    return bits;
 }

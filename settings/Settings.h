@@ -87,3 +87,17 @@ Settings settingsFrom(const StoredSettings& stored);
 
 // The numbers that the options file keeps for the settings.
 StoredSettings storedFrom(const Settings& settings);
+
+// The three sound switches that Settings::soundBits holds.
+enum class SoundSwitch : int {
+    System = 4,
+    Hit = 2,
+    Miss = 1,
+};
+
+// Whether the bits switch that sound on. Any number switches every sound on or off: 4 or more
+// turns the system sounds on, of the rest 2 or more the right-answer sound, and of what is left
+// anything above 0 the wrong-answer sounds.
+bool soundOn(int soundBits, SoundSwitch which);
+// The same switches as 0..7, the form the game writes back.
+int plainSoundBits(int soundBits);

@@ -1,5 +1,7 @@
 #include "Sound.h"
 
+#include "Settings.h"
+
 Sound::Sound(SoundBackend& backend, RandomSource& random)
     : backend_(backend)
     , random_(random)
@@ -54,13 +56,9 @@ void Sound::PlayClockTick()
 
 void Sound::SetFromBits(int bits)
 {
-    SystemOff = bits < 4;
-    if (bits >= 4)
-        bits -= 4;
-    HitOff = bits < 2;
-    if (bits >= 2)
-        bits -= 2;
-    MissOff = bits <= 0;
+    SystemOff = !soundOn(bits, SoundSwitch::System);
+    HitOff = !soundOn(bits, SoundSwitch::Hit);
+    MissOff = !soundOn(bits, SoundSwitch::Miss);
 }
 
 int Sound::Bits() const

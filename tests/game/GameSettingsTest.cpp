@@ -1,4 +1,4 @@
-// The game's settings, scoring state and the time budget that refills the clock.
+// The game's settings, scoring state and time budget.
 #include "Game.h"
 #include "SettingsPrinting.h"
 #include "TempDir.h"
@@ -21,7 +21,7 @@ TEST(GameSettings, FreshGameStartsWithTheDefaults)
     EXPECT_EQ(g.game.GetGameType(), GameType::FindPath);
     EXPECT_EQ(g.game.TimeMode, TimeMode::NoLimit);
     EXPECT_EQ(g.game.GetStartColumn(), 1);
-    EXPECT_EQ(g.game.IsRunning(), 0);
+    EXPECT_FALSE(g.game.IsRunning());
     EXPECT_EQ(g.game.GetPoints(), 0);
     EXPECT_EQ(g.game.QuestionIndex, 0);
     EXPECT_EQ(g.game.QuestionCount, 0);
@@ -48,9 +48,8 @@ TEST(GameSettings, TimeBudgetTable)
         g.game.SetGameType(static_cast<GameType>(c.gameType));
         g.game.SetLevel(static_cast<Level>(c.level));
         g.game.SetTimeMode(static_cast<TimeMode>(c.timeMode));
-        g.game.SecondsLeft = -5;
         EXPECT_EQ(g.game.GetTimeMode(), static_cast<TimeMode>(c.timeMode));
-        EXPECT_EQ(g.game.SecondsLeft, c.seconds)
+        EXPECT_EQ(g.game.TimeBudget(), c.seconds)
             << "type " << c.gameType << " level " << c.level << " mode " << c.timeMode;
     }
 }
@@ -58,12 +57,12 @@ TEST(GameSettings, TimeBudgetTable)
 TEST(GameSettings, ChangingTheStartColumnStopsARunningGameEvenWhenUnchanged)
 {
     EmptyGame g;
-    g.game.SetRunning(1);
+    g.game.SetRunning(true);
     g.game.SetStartColumn(1);
-    EXPECT_EQ(g.game.IsRunning(), 0);
-    g.game.SetRunning(1);
+    EXPECT_FALSE(g.game.IsRunning());
+    g.game.SetRunning(true);
     g.game.SetStartColumn(9);
-    EXPECT_EQ(g.game.IsRunning(), 0);
+    EXPECT_FALSE(g.game.IsRunning());
     EXPECT_EQ(g.game.GetStartColumn(), 9);
 }
 

@@ -109,4 +109,27 @@ TEST(Settings, EverySettingSurvivesItsNumbers)
                 }
 }
 
+// Every number the options file may hold switches each of the three sounds; the game writes the
+// switches back as 0..7.
+TEST(Settings, SoundBitsSwitchEachSound)
+{
+    struct Case {
+        int bits;
+        bool system, hit, miss;
+        int plain;
+    };
+    const Case cases[] = {
+        {7, true, true, true, 7},    {0, false, false, false, 0}, {5, true, false, true, 5},
+        {6, true, true, false, 6},   {3, false, true, true, 3},   {2, false, true, false, 2},
+        {1, false, false, true, 1},  {-1, false, false, false, 0}, {8, true, true, true, 7},
+        {13, true, true, true, 7},   {20, true, true, true, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(soundOn(c.bits, SoundSwitch::System), c.system) << c.bits;
+        EXPECT_EQ(soundOn(c.bits, SoundSwitch::Hit), c.hit) << c.bits;
+        EXPECT_EQ(soundOn(c.bits, SoundSwitch::Miss), c.miss) << c.bits;
+        EXPECT_EQ(plainSoundBits(c.bits), c.plain) << c.bits;
+    }
+}
+
 } // namespace
