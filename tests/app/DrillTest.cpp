@@ -1,8 +1,8 @@
 // "Schwächen üben" through the real window: which cells a drill asks first, that it runs without
 // clock and high scores, its review, and what it says when there is nothing to practise.
 #include "DrillQuestions.h"
-#include "FormMainFixture.h"
 #include "ReviewDialog.h"
+#include "WindowFixture.h"
 
 #include <QTreeWidget>
 
@@ -27,33 +27,23 @@ std::string drillKnowledgeBase()
     return file.text();
 }
 
-struct Session {
-    GameFolder folder;
-    std::unique_ptr<Window> w;
-
-    explicit Session(const std::string& history = {})
-    {
-        folder.write("Daten/Kabb.odb", drillKnowledgeBase());
-        if (!history.empty())
-            folder.write("Daten/lernstand.tsv", history);
-        w = std::make_unique<Window>();
-    }
-    FormMainProbe& probe() { return w->probe; }
-    void drill() { w->trigger(QStringLiteral("Schwächen üben")); }
-};
-
-int otherRow(FormMainProbe& p)
+FolderFiles drillFiles(const std::string& history = {})
 {
-    return p.curRow() == 11 ? 12 : 11;
+    return {.knowledgeBase = drillKnowledgeBase(), .history = history};
+}
+
+void drill(Window& w)
+{
+    w.trigger(QStringLiteral("Schwächen üben"));
 }
 
 // A normal game of the column, answered right but for the first question; that question's row.
-int playColumnMissingTheFirst(Session& s, int column)
+int playColumnMissingTheFirst(WindowFixture& s, int column)
 {
     s.probe().columnItem(column)->trigger();
     s.w->clickFalcon();
     const int missed = s.probe().curRow();
-    s.w->clickTree(otherRow(s.probe()));
+    s.w->clickTree(wrongRowFor(s.probe()));
     while (s.probe().game().IsRunning())
         s.w->clickTree(s.probe().curRow());
     if (auto* review = s.w->window.findChild<ReviewDialog*>())
@@ -63,7 +53,7 @@ int playColumnMissingTheFirst(Session& s, int column)
 
 TEST(Drill, AsksTheMissedCellFirstWithoutClockOrHighScores)
 {
-    Session s;
+    WindowFixture s(drillFiles());
     Window& w = *s.w;
     FormMainProbe& p = s.probe();
     const int missed = playColumnMissingTheFirst(s, 2);
@@ -71,7 +61,7 @@ TEST(Drill, AsksTheMissedCellFirstWithoutClockOrHighScores)
     const auto resultsBefore = w.highScores.results;
     const int showingsBefore = w.highScores.showings;
 
-    s.drill();
+    drill(*s.w);
     ASSERT_TRUE(p.game().IsRunning());
     EXPECT_EQ(p.curCol(), 2);
     EXPECT_EQ(p.curRow(), missed);
@@ -83,7 +73,7 @@ TEST(Drill, AsksTheMissedCellFirstWithoutClockOrHighScores)
     std::vector<int> columns;
     while (p.game().IsRunning()) {
         columns.push_back(p.curCol());
-        w.clickTree(columns.size() == 2 ? otherRow(p) : p.curRow());
+        w.clickTree(columns.size() == 2 ? wrongRowFor(p) : p.curRow());
         p.tick();
     }
     EXPECT_EQ(std::count(columns.begin(), columns.end(), 2), 1);
@@ -99,11 +89,11 @@ TEST(Drill, AsksTheMissedCellFirstWithoutClockOrHighScores)
 
 TEST(Drill, TheTableDrillShowsEachQuestionsColumn)
 {
-    Session s;
+    WindowFixture s(drillFiles());
     Window& w = *s.w;
     FormMainProbe& p = s.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
-    s.drill();
+    drill(*s.w);
     ASSERT_TRUE(p.game().IsRunning());
     EXPECT_EQ(p.game().QuestionCount, 18);
     for (int question = 0; p.game().IsRunning(); ++question) {
@@ -120,7 +110,7 @@ TEST(Drill, TheTableDrillShowsEachQuestionsColumn)
 
 TEST(Drill, WithNothingDueAndNothingNewNoGameStarts)
 {
-    Session s;
+    WindowFixture s(drillFiles());
     FormMainProbe& p = s.probe();
     for (int column = 1; column <= 3; ++column) {
         p.columnItem(column)->trigger();
@@ -128,7 +118,7 @@ TEST(Drill, WithNothingDueAndNothingNewNoGameStarts)
         while (p.game().IsRunning())
             s.w->clickTree(p.curRow());
     }
-    s.drill();
+    drill(*s.w);
     EXPECT_FALSE(p.game().IsRunning());
     EXPECT_EQ(p.wanted()[0], "Nichts zu \xFC" "ben:");
     EXPECT_EQ(p.wanted()[1], "Alles gelernt \x96 morgen wieder.");
@@ -138,9 +128,10 @@ TEST(Drill, WithNothingDueAndNothingNewNoGameStarts)
 TEST(Drill, CellsThatAreGoneAreLeftOutAndKept)
 {
     const std::string gone = "Farbe\t13\tLila\t5\t0\t0\t2026-01-01 10:00:00\n";
-    Session s("# Quillmere Lernstand, Version 1\nSpalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n" + gone);
+    WindowFixture s(drillFiles(
+        "# Quillmere Lernstand, Version 1\nSpalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n" + gone));
     FormMainProbe& p = s.probe();
-    s.drill();
+    drill(*s.w);
     ASSERT_TRUE(p.game().IsRunning());
     EXPECT_EQ(p.game().QuestionCount, 18);
     s.w->clickTree(p.curRow());

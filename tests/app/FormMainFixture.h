@@ -1,9 +1,10 @@
-// Runs the real main window in a temporary copy of the staged game folder, with a knowledge base
+// Runs the real main window in a temporary game folder (GameFolder.h), with a knowledge base
 // written by the test, a recording sound back end and high-score dialog, and no real pauses.
 #pragma once
 
 #include "FormMain.h"
 #include "Game.h"
+#include "GameFolder.h"
 #include "KabbDBase.h"
 #include "KbFileBuilder.h"
 #include "Options.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -31,8 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -41,7 +39,8 @@ class FormMainProbe {
 public:
     explicit FormMainProbe(TFormMain& window) : w(window) {}
 
-    Game& game() { return *w.pGame; }
+    Game& game() { return w.session_->game(); }
+    const PlaySession& session() { return *w.session_; }
     SimpleTree& tree() { return *w.pTree; }
     KabbDBase& db() { return *w.pDBase; }
     TranspDraw& compositor() { return *w.pTranspDraw; }
@@ -54,7 +53,7 @@ public:
     PictureBox* background() { return w.ImageHintergrund; }
     QProgressBar* questionsBar() { return w.ProgressBarL; }
     QProgressBar* timeBar() { return w.ProgressBarR; }
-    QTimer* clock() { return w.Timer1; }
+    QTimer* clock() { return w.GameClock; }
     QListWidget* debugList() { return w.LBDebug; }
     const QImage& cartoucheR() { return w.ImKartR; }
     QAction* columnItem(int k) { return w.MenueColumns[static_cast<std::size_t>(k - 1)]; }
@@ -66,19 +65,19 @@ public:
         w.picturesAhead_ = std::async(std::launch::async, loadWindowPictures, ratio, TFormMain::DesignBackgroundSize);
     }
     bool paintBusy() const { return w.PaintBusy; }
-    int curCol() const { return w.CurCol; }
-    int curRow() const { return w.CurRow; }
+    int curCol() const { return w.session_->question().Column; }
+    int curRow() const { return w.session_->question().Row; }
     int hoverItem() const { return w.HoverItem; }
     const TableLayout& table() const { return w.CurrentTable; }
     int slotWanted() const { return w.SlotWanted; }
     const std::array<std::string, 3>& wanted() const { return w.WantedLines; }
     const std::array<std::string, 3>& result() const { return w.ResultLines; }
     int points() const { return w.RememberedPoints; }
-    bool highlightOn() const { return w.HighlightOn; }
-    bool lastPathOn() const { return w.LastPathOn; }
-    bool shadeOn() const { return w.ShadeOn; }
+    bool highlightOn() const { return w.session_->settings().highlight; }
+    bool lastPathOn() const { return w.session_->settings().lastPath; }
+    bool shadeOn() const { return w.session_->settings().shade; }
 
-    void tick() { w.Timer1Timer(); }
+    void tick() { w.onClockTick(); }
     void redrawTable() { w.DrawPropertyTable(); }
     int slotTable() const { return w.SlotTable; }
     const TableCursor& cursor() const { return *w.cursor_; }
@@ -129,48 +128,6 @@ struct RecordingHighScores final : HighScoreDialog {
     int showings = 0;
     int destroyed = 0;
     bool shown = false;
-};
-
-// A copy of the staged game folder as the working directory for one test.
-class GameFolder {
-public:
-    GameFolder()
-    {
-        copyTree(QStringLiteral(QUILLMERE_GAME_DIR), dir_.path());
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        // Whatever was played in the staged folder: every test starts from the defaults.
-        remove("Daten/options.cfg");
-        remove("Daten/hscore.hsl");
-        remove("Daten/lernstand.tsv");
-    }
-    ~GameFolder() { QDir::setCurrent(previous_); }
-
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void remove(const std::string& name) const { QFile::remove(QString::fromStdString(name)); }
-
-private:
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = to + file.mid(from.size());
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-    }
-
-    QTemporaryDir dir_;
-    QString previous_;
 };
 
 // The window, shown and past its first paint, with the intro timer and the clock stopped so the

@@ -1,7 +1,9 @@
 // The main window played like a player does: clicks on the falcon, the tree and the table, moves
-// of the mouse, menu commands, the clock driven tick by tick, in a copy of the game folder.
+// of the mouse, menu commands, the clock driven tick by tick, in a game folder of its own. The
+// whole games of the easy level, played at 100 % and at 200 %, are in PlayedGameTest.cpp.
 #include "FileSizeLimit.h"
-#include "FormMainFixture.h"
+#include "TestKnowledgeBase.h"
+#include "WindowFixture.h"
 
 #include <algorithm>
 #include <set>
@@ -13,51 +15,14 @@ const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor blue(0, 0, 255);
 
-// Column 1: six colours on paths 11..16; rows 11 and 15 hold the same answer, row 16 the same
-// text with another picture. Column 2: shuffled in two columns of eleven. Column 3: sorted.
-// Column 4 is empty.
-std::string testKnowledgeBase()
+FolderFiles testFiles(const std::string& options = {})
 {
-    KbFileBuilder file(4, 16);
-    file.name(1, "Farbe").name(2, "Zeichen<1>").name(3, "Zahl").name(4, "Leer");
-    const char* colours[] = {"Rot", "Blau", "Gelb", "Weiss", "Rot", "Rot<astro:1>"};
-    for (int i = 0; i < 6; ++i)
-        file.cell(1, 11 + i, colours[i]);
-    for (int row = 1; row <= 5; ++row)
-        file.cell(2, row, "Z" + std::to_string(row) + "<astro:" + std::to_string(row) + ">");
-    for (int row = 20; row <= 23; ++row)
-        file.cell(3, row, "N" + std::to_string(row));
-    return file.text();
-}
-
-struct Played {
-    GameFolder folder;
-    std::unique_ptr<Window> w;
-
-    explicit Played(const std::string& knowledgeBase = testKnowledgeBase(), const std::string& options = {})
-    {
-        folder.write("Daten/Kabb.odb", knowledgeBase);
-        if (!options.empty())
-            folder.write("Daten/options.cfg", options);
-        w = std::make_unique<Window>();
-    }
-    FormMainProbe& probe() { return w->probe; }
-};
-
-// A row whose cell in the current column differs from the asked one.
-int wrongRowFor(FormMainProbe& p)
-{
-    for (int row = 1; row <= 32; ++row) {
-        const std::string cell = p.db().GetCell(p.curCol(), row);
-        if (cell != KabbDBase::NoValue && cell != p.db().GetCell(p.curCol(), p.curRow()))
-            return row;
-    }
-    return 0;
+    return {.knowledgeBase = testKnowledgeBase(), .options = options};
 }
 
 TEST(MainWindow, StartsWithTheIntroAndTheHeader)
 {
-    Played g;
+    WindowFixture g(testFiles());
     FormMainProbe& p = g.probe();
     Intro& intro = g.w->window.intro();
     EXPECT_FALSE(p.paintBusy());
@@ -75,51 +40,9 @@ TEST(MainWindow, StartsWithTheIntroAndTheHeader)
     EXPECT_FALSE(p.game().IsRunning());
 }
 
-TEST(MainWindow, EasyTreeGamePlayedToTheEnd)
-{
-    Played g;
-    Window& w = *g.w;
-    FormMainProbe& p = g.probe();
-    Intro& intro = g.w->window.intro();
-    w.clickFalcon();
-    ASSERT_TRUE(p.game().IsRunning());
-    EXPECT_FALSE(intro.running());
-    EXPECT_EQ(p.questionsBar()->maximum(), 5);
-    EXPECT_EQ(p.questionsBar()->value(), 5);
-    EXPECT_EQ(w.highScores.category, (std::array<int, 3>{0, 0, 0}));
-
-    std::set<int> asked;
-    int rightAnswers = 0;
-    for (int question = 0; question < 6; ++question) {
-        ASSERT_TRUE(p.game().IsRunning());
-        const int row = p.curRow();
-        asked.insert(row);
-        EXPECT_EQ(p.wanted()[0], "W\xE4hle Pfad f\xFCr Farbe:");
-        EXPECT_EQ(p.wanted()[1], p.db().GetCellText(1, row));
-        const bool answerRight = question < 4;
-        // Row 11's answer "Rot" is also row 15's: clicking 15 is right too.
-        const int chosen = answerRight ? (row == 11 ? 15 : row) : wrongRowFor(p);
-        w.clickTree(chosen);
-        rightAnswers += answerRight ? 1 : 0;
-        EXPECT_EQ(p.game().GetPoints(), rightAnswers);
-        EXPECT_EQ(p.result()[0], "Gew\xE4hlt:");
-        EXPECT_EQ(p.tree().Record(chosen).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
-        EXPECT_EQ(w.pathColour(chosen), answerRight ? red : black);
-        EXPECT_EQ(p.questionsBar()->value(), std::max(4 - question, 0));
-    }
-    EXPECT_EQ(asked, (std::set<int>{11, 12, 13, 14, 15, 16}));
-    EXPECT_FALSE(p.game().IsRunning());
-    EXPECT_EQ(w.highScores.results.back(), (std::pair<int, int>{4, p.game().SecondsLeft}));
-    EXPECT_EQ(w.highScores.showings, 1);
-    EXPECT_EQ(std::count(w.pauses.begin(), w.pauses.end(), 200), 6);
-    const auto& played = w.sound.played;
-    EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/hit"), 4);
-    EXPECT_TRUE(played.back() == "sounds/end" || played.back() == "sounds/exit");
-}
-
 TEST(MainWindow, SameTextWithAnotherPictureIsAnotherAnswer)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.clickFalcon();
@@ -131,42 +54,9 @@ TEST(MainWindow, SameTextWithAnotherPictureIsAnotherAnswer)
     EXPECT_EQ(p.game().GetPoints(), points);
 }
 
-TEST(MainWindow, EasyTableGamePlayedToTheEnd)
-{
-    Played g;
-    Window& w = *g.w;
-    FormMainProbe& p = g.probe();
-    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
-    w.probe.columnItem(2)->trigger();
-    w.clickFalcon();
-    ASSERT_TRUE(p.game().IsRunning());
-    EXPECT_EQ(p.table().code(), 1);
-    for (int question = 0; question < 5; ++question) {
-        const int row = p.curRow();
-        EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedAsked);
-        if (question % 2 == 0) {
-            w.answerInTable(row);
-            EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedRight);
-        } else {
-            const int other = wrongRowFor(p);
-            const int otherBefore = p.tree().Record(other).State;
-            w.answerInTable(other);
-            EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedWrong);
-            // A wrong choice leaves its own element as it was, unless it is asked next.
-            if (p.curRow() != other) {
-                EXPECT_EQ(p.tree().Record(other).State, otherBefore);
-            }
-        }
-    }
-    EXPECT_FALSE(p.game().IsRunning());
-    EXPECT_EQ(w.highScores.results.back().first, 3);
-    EXPECT_EQ(w.highScores.showings, 1);
-    EXPECT_EQ(std::count(w.pauses.begin(), w.pauses.end(), 300), 5);
-}
-
 TEST(MainWindow, RefusedClicksKeepTheQuestion)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.clickTree(13);
@@ -197,7 +87,7 @@ TEST(MainWindow, RefusedClicksKeepTheQuestion)
 
 TEST(MainWindow, TableClicksWithoutAGameGoToTheQuestionBox)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     QTest::mouseClick(w.probe.tableBox(), Qt::LeftButton, {}, QPoint(30, 30));
@@ -206,7 +96,7 @@ TEST(MainWindow, TableClicksWithoutAGameGoToTheQuestionBox)
 
 TEST(MainWindow, TutorialCountsSecondsAndPreviewsWithoutPoints)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("Lernmodus"));
@@ -233,7 +123,7 @@ TEST(MainWindow, TutorialCountsSecondsAndPreviewsWithoutPoints)
 
 TEST(MainWindow, HardLevelFlashesWithoutMarks)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("schwer (156 Fragen)"));
@@ -252,7 +142,7 @@ TEST(MainWindow, HardLevelFlashesWithoutMarks)
 
 TEST(MainWindow, TimeUpAfterTheBudgetEndsTheGame)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("zu wenig"));
@@ -276,7 +166,7 @@ TEST(MainWindow, TimeUpAfterTheBudgetEndsTheGame)
 
 TEST(MainWindow, TimeUpWhileTheHighScoresAreOpenOnlyFillsThemIn)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("zu wenig"));
@@ -294,7 +184,7 @@ TEST(MainWindow, TimeUpWhileTheHighScoresAreOpenOnlyFillsThemIn)
 
 TEST(MainWindow, AnEmptyColumnStartsNoGame)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     w.probe.columnItem(4)->trigger();
     w.clickFalcon();
@@ -317,7 +207,7 @@ TEST(MainWindow, WithoutAKnowledgeBaseTheWindowStillRuns)
 
 TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
@@ -448,7 +338,7 @@ TEST(MainWindow, BuildsTheHighScoreDialogWhenAGameFirstNeedsIt)
 
 TEST(MainWindow, SettingsSurviveARestartAndBeendenSavesOnce)
 {
-    Played g;
+    WindowFixture g(testFiles());
     g.w->trigger(QStringLiteral("HighScores"));
     g.w->trigger(QStringLiteral("Pfad-->Eigenschaft"));
     g.w->trigger(QStringLiteral("zu wenig"));
@@ -474,11 +364,11 @@ TEST(MainWindow, SettingsSurviveARestartAndBeendenSavesOnce)
 
 TEST(MainWindow, SettingsOutsideTheirRangesFallBackToDefaults)
 {
-    Played g(testKnowledgeBase(), "level               7\n"
-                                  "gametype            5\n"
-                                  "time                9\n"
-                                  "startcol            19\n"
-                                  "winstate            1\n");
+    WindowFixture g(testFiles("level               7\n"
+                              "gametype            5\n"
+                              "time                9\n"
+                              "startcol            19\n"
+                              "winstate            1\n"));
     FormMainProbe& p = g.probe();
     EXPECT_EQ(p.game().GetLevel(), Level::Easy);
     EXPECT_EQ(p.game().GetGameType(), GameType::FindPath);
@@ -489,7 +379,7 @@ TEST(MainWindow, SettingsOutsideTheirRangesFallBackToDefaults)
 
 TEST(MainWindow, ResizeKeepsTheCartouchesAndRedrawsThePanels)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     const int slotBefore = p.slotWanted();
@@ -517,7 +407,7 @@ TEST(MainWindow, ResizeKeepsTheCartouchesAndRedrawsThePanels)
 
 TEST(MainWindow, LastLitPathStaysLitUntilAnotherIsLit)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("Letzter hervorgehobener Pfad"));
@@ -541,7 +431,7 @@ TEST(MainWindow, LastLitPathStaysLitUntilAnotherIsLit)
 
 TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
@@ -573,7 +463,7 @@ TEST(MainWindow, ARedrawnTableGetsNoPatchOfTheOldTableBack)
 {
     // The cursor keeps the table under it to restore when it moves on. A table drawn anew (for a
     // new column, here after the shading was switched on) must not get that old patch back.
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
@@ -603,7 +493,7 @@ TEST(MainWindow, TheTableDrawsEveryPictureThatStartsInsideTheBox)
     file.name(1, "Bilder<1>");
     for (int row = 11; row <= 13; ++row)
         file.cell(1, row, "B" + std::to_string(row) + "<astro:1+2+3+4+5+6+7>");
-    Played g(file.text());
+    WindowFixture g({.knowledgeBase = file.text()});
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
@@ -621,7 +511,7 @@ TEST(MainWindow, TheTableDrawsEveryPictureThatStartsInsideTheBox)
 
 TEST(MainWindow, ADoubleClickOnTheFalconStartsOneGame)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     auto starts = [&] {
@@ -643,7 +533,7 @@ TEST(MainWindow, ADoubleClickOnTheFalconStartsOneGame)
 
 TEST(MainWindow, SettingsThatCannotBeSavedAreToldOnceAndPlayGoesOn)
 {
-    Played g;
+    WindowFixture g(testFiles());
     Window& w = *g.w;
     FormMainProbe& p = g.probe();
     EXPECT_TRUE(w.notices.empty());

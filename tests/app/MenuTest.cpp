@@ -1,6 +1,6 @@
 // The menu as the player sees it: one mark in every radio group at every moment, the standard keys
 // of a desktop game, and the menus' Alt letters.
-#include "FormMainFixture.h"
+#include "WindowFixture.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -42,20 +42,9 @@ void expectOneMarkEach(TFormMain& window, const std::string& when)
         EXPECT_TRUE(group->checkedAction() && group->checkedAction()->isChecked()) << when;
 }
 
-class Restarted {
-public:
-    Restarted()
-    {
-        folder.write("Daten/options.cfg", restartOptions);
-        w = std::make_unique<Window>();
-    }
-    GameFolder folder;
-    std::unique_ptr<Window> w;
-};
-
 TEST(Menu, AfterARestartEachRadioGroupShowsTheStoredSettingAlone)
 {
-    Restarted r;
+    WindowFixture r({.options = restartOptions});
     FormMainProbe& p = r.w->probe;
     expectOneMarkEach(r.w->window, "after start-up");
     const std::vector<std::vector<QString>> expected{
@@ -69,7 +58,7 @@ TEST(Menu, AfterARestartEachRadioGroupShowsTheStoredSettingAlone)
 
 TEST(Menu, EveryCommandAndEveryStaleItemLeavesOneMarkPerGroup)
 {
-    Restarted r;
+    WindowFixture r({.options = restartOptions});
     Window& w = *r.w;
     FormMainProbe& p = w.probe;
     // The design marks of the menu before the first paint, then every radio item in turn.

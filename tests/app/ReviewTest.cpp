@@ -1,9 +1,9 @@
 // Learning from the answers through the real window: the history file every judged answer
 // updates, the review of a game's misses, and the option that turns the review off.
-#include "FormMainFixture.h"
 #include "LearningStateDialog.h"
 #include "MasteryTreeView.h"
 #include "ReviewDialog.h"
+#include "WindowFixture.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -32,30 +32,14 @@ std::string reviewKnowledgeBase()
     return file.text();
 }
 
-struct Session {
-    GameFolder folder;
-    std::unique_ptr<Window> w;
-
-    explicit Session(const std::string& options = {})
-    {
-        folder.write("Daten/Kabb.odb", reviewKnowledgeBase());
-        if (!options.empty())
-            folder.write("Daten/options.cfg", options);
-        w = std::make_unique<Window>();
-    }
-    FormMainProbe& probe() { return w->probe; }
-    ReviewDialog* review() { return w->window.findChild<ReviewDialog*>(); }
-};
-
-// Another row of the current column with a different cell, cycling so that the choices vary.
-int wrongRowFor(FormMainProbe& p)
+FolderFiles reviewFiles(const std::string& options = {})
 {
-    for (int offset = 1; offset < 6; ++offset) {
-        const int row = 11 + (p.curRow() - 11 + offset) % 6;
-        if (p.db().GetCell(p.curCol(), row) != p.db().GetCell(p.curCol(), p.curRow()))
-            return row;
-    }
-    return 0;
+    return {.knowledgeBase = reviewKnowledgeBase(), .options = options};
+}
+
+ReviewDialog* reviewOf(WindowFixture& s)
+{
+    return s.w->window.findChild<ReviewDialog*>();
 }
 
 struct Miss {
@@ -64,7 +48,7 @@ struct Miss {
 };
 
 // Plays the running game to its end, missing every other question; the misses in the order asked.
-std::vector<Miss> playMissingEveryOther(Session& s, bool tableGame)
+std::vector<Miss> playMissingEveryOther(WindowFixture& s, bool tableGame)
 {
     std::vector<Miss> misses;
     FormMainProbe& p = s.probe();
@@ -110,18 +94,18 @@ std::vector<int> treeStates(FormMainProbe& p)
 
 TEST(Review, AfterATreeGameItListsTheMissesInOrderAndLightsTheRightPath)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     Window& w = *s.w;
     FormMainProbe& p = s.probe();
     w.probe.columnItem(2)->trigger();
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
-    EXPECT_EQ(s.review(), nullptr);
+    EXPECT_EQ(reviewOf(s), nullptr);
     const std::vector<Miss> misses = playMissingEveryOther(s, false);
     ASSERT_EQ(misses.size(), 3u);
     EXPECT_EQ(w.highScores.showings, 1);
 
-    ReviewDialog* review = s.review();
+    ReviewDialog* review = reviewOf(s);
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(review->isVisible());
     EXPECT_EQ(review->windowTitle(), QStringLiteral("Rückblick"));
@@ -154,7 +138,7 @@ TEST(Review, AfterATreeGameItListsTheMissesInOrderAndLightsTheRightPath)
 
 TEST(Review, AfterATableGameItAsksWithThePathAndShowsThePictures)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     Window& w = *s.w;
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     w.probe.columnItem(3)->trigger();
@@ -162,7 +146,7 @@ TEST(Review, AfterATableGameItAsksWithThePathAndShowsThePictures)
     const std::vector<Miss> misses = playMissingEveryOther(s, true);
     ASSERT_FALSE(misses.empty());
 
-    ReviewDialog* review = s.review();
+    ReviewDialog* review = reviewOf(s);
     ASSERT_NE(review, nullptr);
     QTreeWidget* list = review->list();
     ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(misses.size()));
@@ -186,47 +170,47 @@ TEST(Review, ComesOnlyAfterMissesAndNotWhenTurnedOff)
 {
     // Everything right: no review.
     {
-        Session s;
+        WindowFixture s(reviewFiles());
         s.w->clickFalcon();
         while (s.probe().game().IsRunning())
             s.w->clickTree(s.probe().curRow());
-        EXPECT_EQ(s.review(), nullptr);
+        EXPECT_EQ(reviewOf(s), nullptr);
     }
     // Turned off in the menu: kept in the options file, and no review after misses.
     {
-        Session s;
+        WindowFixture s(reviewFiles());
         s.w->trigger(QStringLiteral("Rückblick nach dem Spiel"));
         EXPECT_FALSE(s.probe().action(QStringLiteral("Rückblick nach dem Spiel"))->isChecked());
         EXPECT_FALSE(Options("Daten/options.cfg").settings().review);
         s.w->clickFalcon();
         EXPECT_FALSE(playMissingEveryOther(s, false).empty());
-        EXPECT_EQ(s.review(), nullptr);
+        EXPECT_EQ(reviewOf(s), nullptr);
     }
     // Off in the options file at the start.
     {
-        Session s(std::string("review              0\n"));
+        WindowFixture s(reviewFiles("review              0\n"));
         EXPECT_FALSE(s.probe().action(QStringLiteral("Rückblick nach dem Spiel"))->isChecked());
         s.w->clickFalcon();
         EXPECT_FALSE(playMissingEveryOther(s, false).empty());
-        EXPECT_EQ(s.review(), nullptr);
+        EXPECT_EQ(reviewOf(s), nullptr);
     }
 }
 
 TEST(Review, TheTutorialEndsWithItsReviewToo)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     s.w->trigger(QStringLiteral("Lernmodus"));
     s.w->clickFalcon();
     EXPECT_EQ(playMissingEveryOther(s, false).size(), 3u);
     EXPECT_EQ(s.w->highScores.showings, 0);
-    ASSERT_NE(s.review(), nullptr);
-    EXPECT_EQ(s.review()->list()->topLevelItemCount(), 3);
+    ASSERT_NE(reviewOf(s), nullptr);
+    EXPECT_EQ(reviewOf(s)->list()->topLevelItemCount(), 3);
 }
 
 // A game that ends while the high scores are open from the menu shows its review when they close.
 TEST(Review, WaitsForTheHighScoresOpenedFromTheMenu)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     Window& w = *s.w;
     w.trigger(QStringLiteral("zu wenig"));
     w.clickFalcon();
@@ -235,24 +219,24 @@ TEST(Review, WaitsForTheHighScoresOpenedFromTheMenu)
     for (int tick = 0; tick <= 64 && s.probe().game().IsRunning(); ++tick)
         s.probe().tick();
     ASSERT_FALSE(s.probe().game().IsRunning());
-    EXPECT_EQ(s.review(), nullptr);
+    EXPECT_EQ(reviewOf(s), nullptr);
     // The menu's showing returns when the player closes the high scores.
     w.highScores.shown = false;
     w.trigger(QStringLiteral("HighScores"));
-    ASSERT_NE(s.review(), nullptr);
-    EXPECT_EQ(s.review()->list()->topLevelItemCount(), 1);
+    ASSERT_NE(reviewOf(s), nullptr);
+    EXPECT_EQ(reviewOf(s)->list()->topLevelItemCount(), 1);
 }
 
 // "Lernstand…" in the menu shows the history of the start column on the tree.
 TEST(LearningState, TheMenuShowsTheStartColumnAsAnswered)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     Window& w = *s.w;
     w.probe.columnItem(2)->trigger();
     w.clickFalcon();
     const std::vector<Miss> misses = playMissingEveryOther(s, false);
     ASSERT_FALSE(misses.empty());
-    s.review()->reject();
+    reviewOf(s)->reject();
 
     w.trigger(QStringLiteral("Lernstand…"));
     auto* state = w.window.findChild<LearningStateDialog*>();
@@ -270,7 +254,7 @@ TEST(LearningState, TheMenuShowsTheStartColumnAsAnswered)
 // Every judged answer is in the file at once, with the cell's figures; refused clicks are not.
 TEST(LearningHistoryFile, EveryJudgedAnswerIsSavedAtOnce)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     Window& w = *s.w;
     FormMainProbe& p = s.probe();
     w.probe.columnItem(2)->trigger();
@@ -305,7 +289,7 @@ TEST(LearningHistoryFile, EveryJudgedAnswerIsSavedAtOnce)
 // A history that cannot be saved is told once; the game goes on and its answers count.
 TEST(LearningHistoryFile, AHistoryThatCannotBeSavedIsToldOnce)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     Window& w = *s.w;
     FormMainProbe& p = s.probe();
     ASSERT_TRUE(std::filesystem::create_directory("Daten/lernstand.tsv"));
@@ -323,7 +307,7 @@ TEST(LearningHistoryFile, AHistoryThatCannotBeSavedIsToldOnce)
 // What of a damaged history cannot be read is said once in the debug list; the rest counts.
 TEST(LearningHistoryFile, ADamagedHistoryIsToldInTheDebugList)
 {
-    Session s;
+    WindowFixture s(reviewFiles());
     s.folder.write("Daten/lernstand.tsv",
         "# Quillmere Lernstand, Version 1\n"
         "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"

@@ -1,38 +1,14 @@
 // The main window on a 200 % screen: the test runs with a scale factor of 2. The game keeps its
 // layout, hit areas and clicks in logical pixels, while the panels are drawn at the screen's
-// resolution from the double-size pictures.
-#include "FormMainFixture.h"
+// resolution from the double-size pictures. Whole games at this ratio are in PlayedGameTest.cpp.
+#include "TestKnowledgeBase.h"
+#include "WindowFixture.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr qreal Ratio = 2.0;
-
-// Column 1: colours on paths 11..14. Column 2: signs with pictures on rows 1..5.
-std::string scaledKnowledgeBase()
-{
-    KbFileBuilder file(2, 14);
-    file.name(1, "Farbe").name(2, "Zeichen<1>");
-    const char* colours[] = {"Rot", "Blau", "Gelb", "Weiss"};
-    for (int i = 0; i < 4; ++i)
-        file.cell(1, 11 + i, colours[i]);
-    for (int row = 1; row <= 5; ++row)
-        file.cell(2, row, "Z" + std::to_string(row) + "<astro:" + std::to_string(row) + ">");
-    return file.text();
-}
-
-struct ScaledGame {
-    ScaledGame()
-    {
-        folder.write("Daten/Kabb.odb", scaledKnowledgeBase());
-        w = std::make_unique<Window>();
-    }
-    FormMainProbe& probe() { return w->probe; }
-
-    GameFolder folder;
-    std::unique_ptr<Window> w;
-};
 
 // Whether the picture is made of 2 x 2 blocks of one colour, as a 1x picture enlarged would be.
 bool madeOfDoubledPixels(const QImage& image, const QRect& area)
@@ -50,7 +26,7 @@ bool madeOfDoubledPixels(const QImage& image, const QRect& area)
 TEST(ScaledWindow, PanelsAndPicturesAreAtTheScreensRatio)
 {
     ASSERT_EQ(qApp->devicePixelRatio(), Ratio) << "built without QUILLMERE_TEST_SCALE_FACTOR";
-    ScaledGame g;
+    WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     FormMainProbe& p = g.probe();
     EXPECT_TRUE(g.w->errors.empty());
 
@@ -89,60 +65,11 @@ TEST(ScaledWindow, PanelsAndPicturesAreAtTheScreensRatio)
     EXPECT_EQ(same, opaque);
 }
 
-TEST(ScaledWindow, TreeGameWithClicksAtLogicalPositions)
-{
-    ScaledGame g;
-    Window& w = *g.w;
-    FormMainProbe& p = g.probe();
-    w.clickFalcon();
-    ASSERT_TRUE(p.game().IsRunning());
-    int right = 0;
-    for (int question = 0; question < 5 && p.game().IsRunning(); ++question) {
-        const int row = p.curRow();
-        const bool answerRight = question % 2 == 0;
-        const int chosen = answerRight ? row : (row == 11 ? 12 : 11);
-        w.clickTree(chosen);
-        right += answerRight ? 1 : 0;
-        EXPECT_EQ(p.game().GetPoints(), right);
-        EXPECT_EQ(p.tree().Record(chosen).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
-        EXPECT_EQ(w.pathColour(chosen), answerRight ? QColor(Qt::red) : QColor(Qt::black));
-    }
-    EXPECT_FALSE(p.game().IsRunning());
-    EXPECT_EQ(w.highScores.showings, 1);
-}
-
-TEST(ScaledWindow, TableGameWithMovesAndClicksAtLogicalPositions)
-{
-    ScaledGame g;
-    Window& w = *g.w;
-    FormMainProbe& p = g.probe();
-    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
-    p.columnItem(2)->trigger();
-    w.clickFalcon();
-    ASSERT_TRUE(p.game().IsRunning());
-    int right = 0;
-    for (int question = 0; question < 5 && p.game().IsRunning(); ++question) {
-        const int row = p.curRow();
-        const bool answerRight = question % 2 == 0;
-        const int chosen = answerRight ? row : (row == 1 ? 2 : 1);
-        const int line = w.lineOf(chosen);
-        const QPoint at = w.pointOfLine(line);
-        sendHoverMove(p.tableBox(), at);
-        EXPECT_EQ(p.hoverItem(), line);
-        QTest::mouseClick(p.tableBox(), Qt::LeftButton, {}, at);
-        right += answerRight ? 1 : 0;
-        EXPECT_EQ(p.game().GetPoints(), right);
-        EXPECT_EQ(p.tree().Record(row).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
-    }
-    EXPECT_FALSE(p.game().IsRunning());
-    EXPECT_EQ(w.highScores.showings, 1);
-}
-
 // A diagonal path has steps that a 1x drawing enlarged could not have, and the question box's
 // background is the window's picture at the screen's resolution.
 TEST(ScaledWindow, TreeAndPanelsAreDrawnAtTheScreensResolution)
 {
-    ScaledGame g;
+    WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     FormMainProbe& p = g.probe();
     const QImage tree = p.treeBox()->canvas().Image();
     // Path 11 runs from sphere 1 down to sphere 2: a diagonal.
