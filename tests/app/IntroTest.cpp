@@ -1,7 +1,7 @@
-// The intro: the turning falcon in the table area with the hint to click it, ended by a game
-// start or after its revolutions, switched off for the run when a frame cannot be loaded.
+// The intro in the window: the turning falcon in the table area with the hint to click it, ended by
+// a game start or after its revolutions, switched off for the run when a frame cannot be loaded.
+// The intro on its own, with a stand-in for the window, is tested in IntroPartTest.cpp.
 #include "FormMainFixture.h"
-#include "Picture.h"
 
 namespace {
 
@@ -148,59 +148,6 @@ TEST(Intro, InTheTableGameItHidesTheTableAndLeavesTheAreaAtTheEnd)
     EXPECT_FALSE(intro.timer()->isActive());
     // No repaint of the area at the end in the table game: the new game's table stays.
     EXPECT_GT(hintPixels(duringIntro), 50);
-}
-
-// A background with detail in every pixel, so that a frame drawn one pixel off shows.
-Canvas patterned(qreal ratio)
-{
-    Canvas canvas(Intro::Area.size(), Qt::black, ratio);
-    for (int y = 0; y < Intro::Area.height(); ++y)
-        for (int x = 0; x < Intro::Area.width(); ++x)
-            canvas.SetPixel(x, y, QColor((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
-    return canvas;
-}
-
-// Each frame is kept as its visible part only: drawn where it lies, it gives the very pixels the
-// whole frame gives, at 100 % and at 200 %, and it is much smaller than the frame.
-TEST(Intro, AFramesVisiblePartDrawsLikeTheWholeFrame)
-{
-    for (const qreal ratio : {1.0, 2.0}) {
-        qint64 wholeBytes = 0;
-        qint64 partBytes = 0;
-        for (int n : {0, 9, 10, 20, 29, 38}) {
-            const std::string name = std::string(QUILLMERE_GAME_DIR) + "/Intro/rotFalke000" + (n < 10 ? "0" : "")
-                + std::to_string(n) + ".bmp";
-            const PictureResult frame = loadPicture(name, true, ratio);
-            ASSERT_TRUE(frame.Error.isEmpty()) << frame.Error.toStdString();
-            const Intro::Frame part = Intro::visiblePart(frame.Image);
-            Canvas whole = patterned(ratio);
-            whole.Draw(0, 0, frame.Image);
-            Canvas cropped = patterned(ratio);
-            cropped.Draw(part.At.x(), part.At.y(), part.Picture);
-            EXPECT_EQ(whole.Image(), cropped.Image()) << "frame " << n << " at ratio " << ratio;
-            wholeBytes += frame.Image.sizeInBytes();
-            partBytes += part.Picture.sizeInBytes();
-        }
-        EXPECT_LT(partBytes * 2, wholeBytes) << "ratio " << ratio;
-    }
-}
-
-TEST(Intro, AClearFrameHasNoVisiblePartAndAFractionalRatioKeepsTheFrameWhole)
-{
-    QImage clear(20, 10, QImage::Format_ARGB32_Premultiplied);
-    clear.fill(Qt::transparent);
-    EXPECT_TRUE(Intro::visiblePart(clear).Picture.isNull());
-
-    QImage dot = clear;
-    dot.setPixelColor(7, 3, Qt::red);
-    const Intro::Frame part = Intro::visiblePart(dot);
-    EXPECT_EQ(part.At, QPoint(7, 3));
-    EXPECT_EQ(part.Picture.size(), QSize(1, 1));
-
-    dot.setDevicePixelRatio(1.5);
-    const Intro::Frame kept = Intro::visiblePart(dot);
-    EXPECT_EQ(kept.At, QPoint(0, 0));
-    EXPECT_EQ(kept.Picture, dot);
 }
 
 } // namespace
