@@ -98,18 +98,6 @@ std::size_t threadCount()
     return threads;
 }
 
-// One kind of saved file and the game object that writes it.
-struct SaveTarget {
-    std::string folder;
-    std::string fileName;
-    // The bytes of version 1 and version 2.
-    std::array<std::string, 2> versions;
-    // Puts version 1 or 2 into the object and saves it; true when the save reported success.
-    std::function<bool(int)> save;
-    // Checks that a new object reading the file holds the content of version 1 or 2.
-    std::function<void(int)> expectReadsAs;
-};
-
 struct KillFigures {
     int kills = 0;
     int beforeFirstSave = 0;
@@ -134,7 +122,8 @@ struct KillFigures {
         int version = progress.lastSaved.load() == 1 ? 2 : 1;
         for (;;) {
             progress.saving.store(version);
-            if (!target.save(version))
+            target.put(version);
+            if (target.save(nullptr) != 1)
                 _exit(SaveFailed);
             progress.lastSaved.store(version);
             progress.saving.store(0);
@@ -159,14 +148,15 @@ void killWhileSaving(const SaveTarget& target, unsigned seed, KillFigures& figur
     ASSERT_NE(target.versions[0], target.versions[1]);
     ASSERT_EQ(threadCount(), 1u) << "the saving process must be forked before any thread exists";
 
-    const std::string path = target.folder + "/" + target.fileName;
-    ASSERT_TRUE(target.save(1));
+    const std::string path = target.path();
+    target.put(1);
+    ASSERT_EQ(target.save(nullptr), 1);
     ASSERT_EQ(readBytes(path), target.versions[0]) << "an undisturbed save must write version 1";
     target.expectReadsAs(1);
 
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < MeasuredSaves; ++i)
-        ASSERT_TRUE(target.save(1));
+        ASSERT_EQ(target.save(nullptr), 1);
     const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
         (std::chrono::steady_clock::now() - start) / MeasuredSaves);
     figures.longestDelayMicroseconds =
@@ -254,7 +244,8 @@ void killWhileSaving(const SaveTarget& target, unsigned seed, KillFigures& figur
 
     // Saving goes on as before, with the leftovers still beside the file.
     const int next = 3 - onDisk;
-    ASSERT_TRUE(target.save(next));
+    target.put(next);
+    ASSERT_EQ(target.save(nullptr), 1);
     EXPECT_EQ(readBytes(path), target.versions[static_cast<std::size_t>(next - 1)]);
     target.expectReadsAs(next);
 }
@@ -286,10 +277,8 @@ TEST(KilledWhileSaving, OptionsFileIsAlwaysOneWholeSave)
 
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "options.cfg",
         {optionsText(playerLayout(), settings[0]), optionsText(playerLayout(), settings[1])},
-        [&](int version) {
-            options.Stored = settings.at(static_cast<std::size_t>(version - 1));
-            return options.Save() == 1;
-        },
+        [&](int version) { options.Stored = settings.at(static_cast<std::size_t>(version - 1)); },
+        [&](std::string* whyNot) { return options.Save(whyNot); },
         [&](int version) {
             const Options fresh(path);
             EXPECT_EQ(fresh.Stored,
@@ -311,10 +300,8 @@ TEST(KilledWhileSaving, HighScoreFileIsAlwaysOneWholeSave)
     handleHighScore table(path);
 
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "hscore.hsl", {imageOf(tables[0]), imageOf(tables[1])},
-        [&](int version) {
-            table.Entries = tables.at(static_cast<std::size_t>(version - 1));
-            return table.Save() == 1;
-        },
+        [&](int version) { table.Entries = tables.at(static_cast<std::size_t>(version - 1)); },
+        [&](std::string* whyNot) { return table.Save(whyNot); },
         [&](int version) {
             const handleHighScore fresh(path);
             EXPECT_TRUE(fresh.Entries == tables.at(static_cast<std::size_t>(version - 1)))
@@ -339,10 +326,12 @@ TEST(KilledWhileSaving, LearningHistoryIsAlwaysOneWholeSave)
         histories[v].parse(historyText(versions[v]));
         ASSERT_EQ(histories[v].records(), versions[v]);
     }
+    const LearningHistory* current = &histories[0];
 
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "lernstand.tsv",
         {historyText(versions[0]), historyText(versions[1])},
-        [&](int version) { return histories.at(static_cast<std::size_t>(version - 1)).save(); },
+        [&](int version) { current = &histories.at(static_cast<std::size_t>(version - 1)); },
+        [&](std::string* whyNot) { return current->save(whyNot) ? 1 : -1; },
         [&](int version) {
             LearningHistory fresh(path);
             const LearningHistory::LoadReport report = fresh.load();

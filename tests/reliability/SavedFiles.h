@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -82,6 +83,28 @@ inline bool isSaveLeftover(const std::string& name, const std::string& fileName)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
 }
+
+// ---------------------------------------------------------------------------------------------
+// One kind of saved file and the game object that writes it, for the tests that make its saves
+// fail: the file's folder and name, two versions of its bytes, and what the tests do with the
+// object. Each test builds its own, with the parts it uses.
+
+struct SaveTarget {
+    std::string folder;
+    std::string fileName;
+    // The bytes of version 1 and version 2.
+    std::array<std::string, 2> versions;
+    // Puts version 1 or 2 into the object, as the player's doing would.
+    std::function<void(int version)> put;
+    // Saves what the object holds: 1 when saved, -1 when not, with the reason in whyNot when given.
+    std::function<int(std::string* whyNot)> save;
+    // Checks that a new object reading the file holds the content of version 1 or 2.
+    std::function<void(int version)> expectReadsAs;
+    // Checks that the object in memory holds version 1 as it was read or version 2 as put.
+    std::function<void(int version)> expectHolds{};
+
+    std::string path() const { return folder + "/" + fileName; }
+};
 
 // ---------------------------------------------------------------------------------------------
 // The options file
