@@ -6,12 +6,9 @@
 #include "WindowFixture.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
-const QColor red(255, 0, 0);
-const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor blue(0, 0, 255);
 
