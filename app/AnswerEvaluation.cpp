@@ -23,16 +23,14 @@ void TFormMain::onTreeClick(int x, int y)
         return;
     }
     const Settings& settings = session_->settings();
-    const int chosen = settings.lastPath && settings.highlight ? HoverItem : pTree->ElementAt(x, y);
+    const int chosen = settings.lastPath && settings.highlight ? treeHover_.lastElement : pTree->ElementAt(x, y);
     if (chosen == SimpleTree::Ambiguous || chosen == 0) {
         pSound->PlaySystem();
         ShowResult(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
         return;
     }
-    // An empty cell shows an empty text rather than keeping the previous answer's text.
-    const int column = session_->question().Column;
-    const std::string text = pDBase->GetCellText(column, chosen);
-    ShowResult("Gew\xE4hlt:", text == KabbDBase::NoValue ? "" : text, pDBase->GetCellMarkup(column, chosen));
+    // An empty cell shows an empty text rather than keeping the previous answer's.
+    showText(answerBox_, cellText("Gew\xE4hlt:", session_->question().Column, chosen));
     const PlaySession::Verdict verdict = *session_->answer(chosen);
     noteAnswer(GameType::FindPath, verdict);
     if (verdict.right) {
@@ -60,7 +58,7 @@ void TFormMain::onTableClick()
     }
     if (!tableGame())
         return;
-    const int line = HoverItem;
+    const int line = tableHover_.line;
     const int chosen = line >= 1 && line <= SimpleTree::ElementCount ? session_->game().GetListRow(line) : 0;
     // A line past the listed rows (or no line under the mouse yet) is no answer.
     if (chosen == 0)

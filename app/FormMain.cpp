@@ -181,7 +181,6 @@ void TFormMain::FormCreate()
     session_->apply(pOptions->settings());
     answers_ = std::make_unique<AnswerLog>(this, "Daten/lernstand.tsv", *debugLines_);
     PaintBusy = true;
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotTableBack = TranspDraw::NoSlot;
     for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
         MenueColumns[i - 1]->setText(cp1252ToUnicode(pDBase->GetColumnTitle(i)));
 }
@@ -256,7 +255,7 @@ void TFormMain::clearTableArea()
 
 void TFormMain::redrawQuestionBox()
 {
-    ShowWanted(KabbDBase::NoValue, KabbDBase::NoValue, KabbDBase::NoValue);
+    redrawText(questionBox_);
 }
 
 // Anchors: boxes anchored right keep their distance to the right edge, boxes anchored at the

@@ -16,11 +16,13 @@
 
 #include "AnswerLog.h"
 #include "DialogOnDemand.h"
+#include "Hover.h"
 #include "PlaySession.h"
 #include "HighScoreDialog.h"
 #include "ImageList.h"
 #include "Intro.h"
 #include "LineList.h"
+#include "Panel.h"
 #include "Pause.h"
 #include "SaveFailureNotice.h"
 #include "Settings.h"
@@ -72,8 +74,6 @@ class TFormMain : public QMainWindow, private Intro::Host {
     Q_OBJECT
 
 public:
-    // ShowPoints(KeepPoints) draws the points it drew last.
-    static constexpr int KeepPoints = -9999;
     // The pauses after an answer on the tree and in the table, so the player sees the mark.
     static constexpr int TreeAnswerPauseMs = 200;
     static constexpr int TableAnswerPauseMs = 300;
@@ -157,13 +157,15 @@ private:
     void RepaintPanels();
     void ShowWanted(const std::string& caption, const std::string& text, const std::string& markup);
     void ShowResult(const std::string& caption, const std::string& text, const std::string& markup);
-    void DrawTextPanel(int slot, const std::string& caption, const std::string& text, const std::string& markup);
+    void showText(Panel<PanelText>& panel, PanelText text);
+    void redrawText(Panel<PanelText>& panel);
+    // The cell's text and pictures under the caption; an empty cell shows nothing.
+    PanelText cellText(const std::string& caption, int column, int row) const;
     void ShowPoints(int points);
+    void redrawPoints();
     void ShowHeader();
     void DrawPropertyTable();
     void ShadeWorkArea();
-    void showTextBox(int& slot, std::array<std::string, 3>& remembered, const std::string& caption,
-                     const std::string& text, const std::string& markup);
     const ImageList* imageListForTag(const std::string& tag) const;
 
     // Menu
@@ -262,11 +264,11 @@ private:
 
     // State record
     TableLayout CurrentTable;  // the property table as last drawn
-    int HoverItem = 0;
-    int TutorHoverPath = 0;
-    int SlotWanted = TranspDraw::NoSlot;
-    int SlotResult = TranspDraw::NoSlot;
-    int SlotPoints = TranspDraw::NoSlot;
+    TreeHover treeHover_;
+    TableHover tableHover_;
+    Panel<PanelText> questionBox_;
+    Panel<PanelText> answerBox_;
+    Panel<int> pointsBox_;
     int SlotTable = TranspDraw::NoSlot;
     int SlotTableBack = TranspDraw::NoSlot;
     bool PaintBusy = true;
@@ -291,17 +293,8 @@ private:
     std::future<WindowPictures> picturesAhead_;
     bool ShutdownPending = true;
 
-    // Panels: the remembered lines of the two text boxes, the remembered points, and the
-    // shading the table backdrop was made with.
-    std::array<std::string, 3> WantedLines;
-    std::array<std::string, 3> ResultLines;
-    int RememberedPoints = 0;
+    // The shading the table backdrop was made with.
     bool BackdropShaded = false;
-
-    // Hover state that lives for the whole run
-    int TreeHoverNow = 0;
-    int TreeHoverPrev = 0;
-    int TreeLastLit = 1;
 
     // A game ended while the high scores were open from the menu: its review follows when they close.
     bool ReviewPending = false;

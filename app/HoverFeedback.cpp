@@ -22,35 +22,35 @@ void TFormMain::onTreeHover(int x, int y)
     if (isShutDown() || !session_->running() || tableGame())
         return;
     const Settings& settings = session_->settings();
-    TreeHoverNow = pTree->ElementAt(x, y);
-    if (TreeHoverNow > SimpleTree::ElementCount)
-        TreeHoverNow = 0;
-    if (isElement(TreeHoverNow))
-        HoverItem = TreeHoverNow;
+    TreeHover& hover = treeHover_;
+    hover.now = pTree->ElementAt(x, y);
+    if (hover.now > SimpleTree::ElementCount)
+        hover.now = 0;
+    if (isElement(hover.now))
+        hover.lastElement = hover.now;
     if (settings.highlight) {
         if (settings.lastPath) {
-            if (isElement(TreeHoverNow) && TreeHoverNow != TreeLastLit) {
-                pTree->RestoreElement(TreeLastLit);
-                pTree->HighlightElement(TreeHoverNow);
-                TreeLastLit = TreeHoverNow;
+            if (isElement(hover.now) && hover.now != hover.lastLit) {
+                pTree->RestoreElement(hover.lastLit);
+                pTree->HighlightElement(hover.now);
+                hover.lastLit = hover.now;
             }
-        } else if (TreeHoverNow != TreeHoverPrev) {
-            if (isElement(TreeHoverPrev))
-                pTree->RestoreElement(TreeHoverPrev);
-            if (isElement(TreeHoverNow))
-                pTree->HighlightElement(TreeHoverNow);
+        } else if (hover.now != hover.previous) {
+            if (isElement(hover.previous))
+                pTree->RestoreElement(hover.previous);
+            if (isElement(hover.now))
+                pTree->HighlightElement(hover.now);
         }
     }
-    if (settings.level == Level::Tutorial && TreeHoverNow != TreeHoverPrev) {
+    if (settings.level == Level::Tutorial && hover.now != hover.previous) {
         if (!settings.lastPath)
             ShowResult("", "", "");
-        if (isElement(TreeHoverNow)) {
-            const int e = settings.lastPath ? TreeLastLit : TreeHoverNow;
-            const int column = session_->question().Column;
-            ShowResult("", pDBase->GetCellText(column, e), pDBase->GetCellMarkup(column, e));
+        if (isElement(hover.now)) {
+            const int e = settings.lastPath ? hover.lastLit : hover.now;
+            showText(answerBox_, cellText("", session_->question().Column, e));
         }
     }
-    TreeHoverPrev = TreeHoverNow;
+    hover.previous = hover.now;
 }
 
 void TFormMain::onTableHover(int x, int y)
@@ -68,15 +68,15 @@ void TFormMain::onTableHover(int x, int y)
         pTranspDraw->ReleaseAll();
         return;
     }
-    HoverItem = line;
+    tableHover_.line = line;
     if (session_->settings().level == Level::Tutorial) {
         const int path = game.GetListRow(line);
-        if (path != TutorHoverPath) {
-            if (isElement(TutorHoverPath))
-                pTree->RestoreElement(TutorHoverPath);
+        if (path != tableHover_.litPath) {
+            if (isElement(tableHover_.litPath))
+                pTree->RestoreElement(tableHover_.litPath);
             if (isElement(path))
                 pTree->HighlightElement(path);
-            TutorHoverPath = path;
+            tableHover_.litPath = path;
         }
     }
 }

@@ -97,17 +97,17 @@ void TFormMain::RebuildPanelBackgrounds()
     TranspDraw& compositor = *pTranspDraw;
     compositor.ReleaseAll();
     cursor_->release();
-    SlotWanted = SlotResult = SlotPoints = SlotTable = SlotTableBack = TranspDraw::NoSlot;
-    SlotPoints = compositor.CaptureBox(snapshot, *PBPoints);
-    SlotResult = compositor.CaptureBox(snapshot, *PBResult);
-    SlotWanted = compositor.CaptureBox(snapshot, *PBWanted);
+    SlotTable = SlotTableBack = TranspDraw::NoSlot;
+    pointsBox_.slot = compositor.CaptureBox(snapshot, *PBPoints);
+    answerBox_.slot = compositor.CaptureBox(snapshot, *PBResult);
+    questionBox_.slot = compositor.CaptureBox(snapshot, *PBWanted);
     SlotTable = compositor.CaptureBox(snapshot, *PBWantedT1);
     intro_->setBackgroundSlot(compositor.CaptureBoxPart(snapshot, Intro::Area.x(), Intro::Area.y(),
         Intro::Area.width(), Intro::Area.height(), *PBWantedT1));
     // Every later composition of the two text boxes starts from a background with its cartouche.
-    if (SlotWanted != TranspDraw::NoSlot)
-        compositor.Slots[static_cast<std::size_t>(SlotWanted)].Saved->Draw(0, 0, ImKartR);
-    if (SlotResult != TranspDraw::NoSlot)
-        compositor.Slots[static_cast<std::size_t>(SlotResult)].Saved->Draw(0, 0, ImKartL);
+    if (questionBox_.slot != TranspDraw::NoSlot)
+        compositor.Slots[static_cast<std::size_t>(questionBox_.slot)].Saved->Draw(0, 0, ImKartR);
+    if (answerBox_.slot != TranspDraw::NoSlot)
+        compositor.Slots[static_cast<std::size_t>(answerBox_.slot)].Saved->Draw(0, 0, ImKartL);
     PaintBusy = false;
 }

@@ -74,9 +74,9 @@ const ImageList* TFormMain::imageListForTag(const std::string& tag) const
 void TFormMain::RepaintPanels()
 {
     pTree->DrawTree();
-    ShowResult(NoValue, NoValue, NoValue);
-    ShowWanted(NoValue, NoValue, NoValue);
-    ShowPoints(KeepPoints);
+    redrawText(answerBox_);
+    redrawText(questionBox_);
+    redrawPoints();
     if (!intro_->running()) {
         DrawPropertyTable();
     } else {
@@ -86,51 +86,56 @@ void TFormMain::RepaintPanels()
 
 void TFormMain::ShowWanted(const std::string& caption, const std::string& text, const std::string& markup)
 {
-    showTextBox(SlotWanted, WantedLines, caption, text, markup);
+    showText(questionBox_, {caption, text, markup});
 }
 
 void TFormMain::ShowResult(const std::string& caption, const std::string& text, const std::string& markup)
 {
-    showTextBox(SlotResult, ResultLines, caption, text, markup);
+    showText(answerBox_, {caption, text, markup});
 }
 
-// The sentinel keeps a line as it was; any other value replaces it.
-void TFormMain::showTextBox(int& slot, std::array<std::string, 3>& remembered, const std::string& caption,
-                            const std::string& text, const std::string& markup)
+PanelText TFormMain::cellText(const std::string& caption, int column, int row) const
+{
+    const std::string text = pDBase->GetCellText(column, row);
+    const std::string markup = pDBase->GetCellMarkup(column, row);
+    return {caption, text == NoValue ? "" : text, markup == NoValue ? "" : markup};
+}
+
+void TFormMain::showText(Panel<PanelText>& panel, PanelText text)
 {
     if (isShutDown())
         return;
-    const std::array<const std::string*, 3> given{&caption, &text, &markup};
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (*given[i] != NoValue)
-            remembered[i] = *given[i];
-    }
-    if (slotMissing(*pTranspDraw, slot))
-        RebuildPanelBackgrounds();
-    DrawTextPanel(slot, remembered[0], remembered[1], remembered[2]);
+    panel.shown = std::move(text);
+    redrawText(panel);
 }
 
-void TFormMain::DrawTextPanel(int slot, const std::string& caption, const std::string& text,
-                              const std::string& markup)
+// The caption and the text are drawn when there is a text; the pictures whenever the markup names
+// some.
+void TFormMain::redrawText(Panel<PanelText>& panel)
 {
-    if (pTranspDraw->BeginCompose(slot) != 0)
+    if (isShutDown())
         return;
-    const int boxWidth = pTranspDraw->Slots[static_cast<std::size_t>(slot)].Width;
+    if (slotMissing(*pTranspDraw, panel.slot))
+        RebuildPanelBackgrounds();
+    if (pTranspDraw->BeginCompose(panel.slot) != 0)
+        return;
+    const PanelText& shown = panel.shown;
+    const int boxWidth = pTranspDraw->Slots[static_cast<std::size_t>(panel.slot)].Width;
     Canvas& work = pTranspDraw->WorkBitmap;
-    if (!text.empty()) {
+    if (!shown.text.empty()) {
         work.Font.SetSize(10);
-        work.TextOut(40, 10, caption);
-        work.Font.SetSize(text.size() < 30 ? 14 : 10);
-        const std::size_t lineBreak = text.find("||");
+        work.TextOut(40, 10, shown.caption);
+        work.Font.SetSize(shown.text.size() < 30 ? 14 : 10);
+        const std::size_t lineBreak = shown.text.find("||");
         if (lineBreak != std::string::npos) {
-            work.TextOut(40, 25, text.substr(0, lineBreak));
-            work.TextOut(40, 39, text.substr(lineBreak + 2));
+            work.TextOut(40, 25, shown.text.substr(0, lineBreak));
+            work.TextOut(40, 39, shown.text.substr(lineBreak + 2));
         } else {
-            work.TextOut(40, 25, text);
+            work.TextOut(40, 25, shown.text);
         }
     }
-    if (markup.size() > 2) {
-        const PictureMarkup request = SplitPictureMarkup(markup, picturesStartingInside(boxWidth, 30, 70));
+    if (shown.markup.size() > 2) {
+        const PictureMarkup request = SplitPictureMarkup(shown.markup, picturesStartingInside(boxWidth, 30, 70));
         if (const ImageList* list = imageListForTag(request.Tag)) {
             for (std::size_t k = 0; k < request.Numbers.size(); ++k)
                 list->Draw(work, 30 + 70 * static_cast<int>(k), 17, request.Numbers[k]);
@@ -143,11 +148,17 @@ void TFormMain::ShowPoints(int points)
 {
     if (isShutDown())
         return;
-    if (points != KeepPoints)
-        RememberedPoints = points;
-    if (slotMissing(*pTranspDraw, SlotPoints))
+    pointsBox_.shown = points;
+    redrawPoints();
+}
+
+void TFormMain::redrawPoints()
+{
+    if (isShutDown())
+        return;
+    if (slotMissing(*pTranspDraw, pointsBox_.slot))
         RebuildPanelBackgrounds();
-    if (pTranspDraw->BeginCompose(SlotPoints) != 0)
+    if (pTranspDraw->BeginCompose(pointsBox_.slot) != 0)
         return;
     Canvas& work = pTranspDraw->WorkBitmap;
     work.Font.Color = Qt::yellow;
@@ -157,7 +168,7 @@ void TFormMain::ShowPoints(int points)
         work.TextOut(12, 10, std::string("Punkte"));
     }
     work.Font.SetSize(14);
-    work.TextOut(37, 28, IntToStr(RememberedPoints));
+    work.TextOut(37, 28, IntToStr(pointsBox_.shown));
     pTranspDraw->Flush();
 }
 

@@ -43,7 +43,8 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
         return;
     intro_->stop();
     ShowPoints(0);
-    HoverItem = 0;
+    treeHover_.lastElement = 0;
+    tableHover_.line = 0;
     pSound->PlayStart();
     pTree->ResetStates();
     pTree->DrawTree();
@@ -84,8 +85,7 @@ void TFormMain::showQuestion()
     const Game::Question q = session_->question();
     // The drill's caption names the drill instead of the task, in no more room.
     const std::string ask = session_->drilling() ? DrillHeading + ": " : "W\xE4hle Pfad f\xFCr ";
-    ShowWanted(ask + pDBase->GetColumnTitle(q.Column) + ":", pDBase->GetCellText(q.Column, q.Row),
-               pDBase->GetCellMarkup(q.Column, q.Row));
+    showText(questionBox_, cellText(ask + pDBase->GetColumnTitle(q.Column) + ":", q.Column, q.Row));
 }
 
 // The table drill's question box names the drill and the column of the table.

@@ -67,12 +67,13 @@ public:
     bool paintBusy() const { return w.PaintBusy; }
     int curCol() const { return w.session_->question().Column; }
     int curRow() const { return w.session_->question().Row; }
-    int hoverItem() const { return w.HoverItem; }
+    // The table line under the mouse in the table game, the last element under it in the tree game.
+    int hoverItem() const { return w.tableGame() ? w.tableHover_.line : w.treeHover_.lastElement; }
     const TableLayout& table() const { return w.CurrentTable; }
-    int slotWanted() const { return w.SlotWanted; }
-    const std::array<std::string, 3>& wanted() const { return w.WantedLines; }
-    const std::array<std::string, 3>& result() const { return w.ResultLines; }
-    int points() const { return w.RememberedPoints; }
+    int slotWanted() const { return w.questionBox_.slot; }
+    std::array<std::string, 3> wanted() const { return lines(w.questionBox_.shown); }
+    std::array<std::string, 3> result() const { return lines(w.answerBox_.shown); }
+    int points() const { return w.pointsBox_.shown; }
     bool highlightOn() const { return w.session_->settings().highlight; }
     bool lastPathOn() const { return w.session_->settings().lastPath; }
     bool shadeOn() const { return w.session_->settings().shade; }
@@ -94,6 +95,8 @@ public:
     }
 
 private:
+    static std::array<std::string, 3> lines(const PanelText& t) { return {t.caption, t.text, t.markup}; }
+
     TFormMain& w;
 };
 
