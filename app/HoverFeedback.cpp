@@ -8,15 +8,6 @@
 #include "SimpleTree.h"
 #include "TranspDraw.h"
 
-namespace {
-
-bool isElement(int e)
-{
-    return e > 0 && e <= SimpleTree::ElementCount;
-}
-
-} // namespace
-
 void TFormMain::onTreeHover(int x, int y)
 {
     if (isShutDown() || !session_->running() || tableGame())
@@ -24,28 +15,28 @@ void TFormMain::onTreeHover(int x, int y)
     const Settings& settings = session_->settings();
     TreeHover& hover = treeHover_;
     hover.now = pTree->ElementAt(x, y);
-    if (hover.now > SimpleTree::ElementCount)
+    if (!Element::isElement(hover.now))
         hover.now = 0;
-    if (isElement(hover.now))
+    if (Element::isElement(hover.now))
         hover.lastElement = hover.now;
     if (settings.highlight) {
         if (settings.lastPath) {
-            if (isElement(hover.now) && hover.now != hover.lastLit) {
+            if (Element::isElement(hover.now) && hover.now != hover.lastLit) {
                 pTree->RestoreElement(hover.lastLit);
                 pTree->HighlightElement(hover.now);
                 hover.lastLit = hover.now;
             }
         } else if (hover.now != hover.previous) {
-            if (isElement(hover.previous))
+            if (Element::isElement(hover.previous))
                 pTree->RestoreElement(hover.previous);
-            if (isElement(hover.now))
+            if (Element::isElement(hover.now))
                 pTree->HighlightElement(hover.now);
         }
     }
     if (settings.level == Level::Tutorial && hover.now != hover.previous) {
         if (!settings.lastPath)
             ShowResult("", "", "");
-        if (isElement(hover.now)) {
+        if (Element::isElement(hover.now)) {
             const int e = settings.lastPath ? hover.lastLit : hover.now;
             showText(answerBox_, cellText("", session_->question().Column, e));
         }
@@ -62,7 +53,7 @@ void TFormMain::onTableHover(int x, int y)
     const TableLayout table = CurrentTable.inBox(PBWantedT1->size());
     int line = table.lineAt(QPoint(x, y));
     // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
-    if (!isElement(line) || game.GetListRow(line) == 0)
+    if (!Element::isElement(line) || game.GetListRow(line) == 0)
         line = 0;
     if (!cursor_->moveTo(line, table)) {
         pTranspDraw->ReleaseAll();
@@ -72,9 +63,9 @@ void TFormMain::onTableHover(int x, int y)
     if (session_->settings().level == Level::Tutorial) {
         const int path = game.GetListRow(line);
         if (path != tableHover_.litPath) {
-            if (isElement(tableHover_.litPath))
+            if (Element::isElement(tableHover_.litPath))
                 pTree->RestoreElement(tableHover_.litPath);
-            if (isElement(path))
+            if (Element::isElement(path))
                 pTree->HighlightElement(path);
             tableHover_.litPath = path;
         }

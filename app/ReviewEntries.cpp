@@ -2,7 +2,7 @@
 
 #include "Cp1252.h"
 #include "KabbDBase.h"
-#include "SimpleTree.h"
+#include "Element.h"
 
 namespace {
 
@@ -35,8 +35,10 @@ ReviewCell elementWithProperty(const KabbDBase& base, int column, int row, const
 
 QString elementLabel(const KabbDBase& base, int element)
 {
-    const QString kind = element <= SimpleTree::SphereCount ? QStringLiteral("Sephira") : QStringLiteral("Pfad");
-    const QString label = kind + QLatin1Char(' ') + QString::number(element);
+    const std::optional<Element> e = Element::from(element);
+    if (!e)
+        return {};
+    const QString label = QLatin1String(e->kindName()) + QLatin1Char(' ') + QString::number(element);
     const QString name = cellText(base, 1, element).simplified();
     return name.isEmpty() ? label : label + QStringLiteral(" (") + name + QLatin1Char(')');
 }

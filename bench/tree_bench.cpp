@@ -48,8 +48,8 @@ void DrawTreeWhole(benchmark::State& state)
     const ImageList pictures = discPictures();
     Canvas canvas(QSize(boxWidth, boxHeight), QColor(20, 30, 40));
     SimpleTree tree(&canvas, &pictures, 140, 25);
-    for (int e = 1; e <= SimpleTree::ElementCount; ++e)
-        tree.SetElementState(e, e % 4);
+    for (int e = 1; e <= Element::Count; ++e)
+        tree.SetMark(e, e % 4);
     for (auto _ : state) {
         tree.DrawTree();
         benchmark::DoNotOptimize(canvas.Image().constBits());

@@ -2,6 +2,7 @@
 // list and the row lists of the property table. It never touches a widget.
 #pragma once
 
+#include "Element.h"
 #include "KabbDBase.h"
 #include "RandomSource.h"
 #include "Settings.h"
@@ -21,7 +22,7 @@ public:
     static constexpr int HardQuestions = 156;
     // Columns and rows that questions are drawn from.
     static constexpr int GameColumns = 17;
-    static constexpr int GameRows = 32;
+    static constexpr int GameRows = Element::Count;
     static_assert(GameColumns == LastStartColumn, "a game starts in a column that questions come from");
 
     struct Question {

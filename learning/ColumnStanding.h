@@ -2,6 +2,7 @@
 // any widget: the standing of one cell, and per column how many of its cells are known.
 #pragma once
 
+#include "Element.h"
 #include "LearningHistory.h"
 
 #include <QDateTime>
@@ -12,7 +13,7 @@
 class KabbDBase;
 
 // The rows the game asks: one per element of the tree.
-constexpr int StandingRows = 32;
+constexpr int StandingRows = Element::Count;
 
 struct CellStanding {
     // False when the column has no value in this row.

@@ -112,8 +112,8 @@ void LearningStateDialog::refresh()
 
 void LearningStateDialog::showColumn()
 {
-    std::array<CellStanding, SimpleTree::ElementCount> standings;
-    for (int row = 1; row <= SimpleTree::ElementCount; ++row)
+    std::array<CellStanding, Element::Count> standings;
+    for (int row = 1; row <= Element::Count; ++row)
         standings[static_cast<std::size_t>(row - 1)] = cellStanding(base_, history_, column_, row);
     treeView_->setStandings(standings);
 }

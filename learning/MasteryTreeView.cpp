@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int SphereCount = SimpleTree::SphereCount;
-constexpr int ElementCount = SimpleTree::ElementCount;
-
 // Room around the tree, in tree units, so the outermost spheres do not touch the edge.
 constexpr double Margin = 14.0;
 // Pens of the sphere rims and of the outlines of empty cells, in tree units.
@@ -25,18 +22,13 @@ constexpr int NumberPixelSize = 15;
 // How far beside a path the mouse still finds it, in widget pixels.
 constexpr double HoverSlack = 2.0;
 
-bool isElement(int element)
-{
-    return element >= 1 && element <= ElementCount;
-}
-
 // The tree's extent: the spheres' discs, with the margin.
 QRectF treeBounds()
 {
     static const QRectF bounds = [] {
         const SimpleTree tree(nullptr, nullptr, 0, 0);
         QRectF discs;
-        for (int sphere = 1; sphere <= SphereCount; ++sphere) {
+        for (int sphere = 1; sphere <= Element::SphereCount; ++sphere) {
             const SimpleTree::ElementRecord& r = tree.Record(sphere);
             const QPointF centre((r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0);
             const QPointF half(MasteryTreeView::SphereRadius, MasteryTreeView::SphereRadius);
@@ -78,7 +70,7 @@ MasteryTreeView::MasteryTreeView(QWidget* parent) : QWidget(parent), tree_(nullp
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void MasteryTreeView::setStandings(const std::array<CellStanding, SimpleTree::ElementCount>& standings)
+void MasteryTreeView::setStandings(const std::array<CellStanding, Element::Count>& standings)
 {
     standings_ = standings;
     update();
@@ -87,7 +79,7 @@ void MasteryTreeView::setStandings(const std::array<CellStanding, SimpleTree::El
 const CellStanding& MasteryTreeView::standing(int element) const
 {
     static const CellStanding none;
-    return isElement(element) ? standings_[static_cast<std::size_t>(element - 1)] : none;
+    return Element::isElement(element) ? standings_[static_cast<std::size_t>(element - 1)] : none;
 }
 
 QColor MasteryTreeView::elementColour(int element) const
@@ -171,13 +163,13 @@ int MasteryTreeView::elementAt(QPointF position) const
     const QPointF p = transform.inverted(&invertible).map(position);
     if (!invertible)
         return 0;
-    for (int sphere = 1; sphere <= SphereCount; ++sphere) {
+    for (int sphere = 1; sphere <= Element::SphereCount; ++sphere) {
         if (QLineF(p, sphereCentre(sphere)).length() <= SphereRadius)
             return sphere;
     }
     // The later paths lie on top where two cross.
     const double reach = PathWidth / 2 + HoverSlack / transform.m11();
-    for (int path = ElementCount; path > SphereCount; --path) {
+    for (int path = Element::Count; path > Element::SphereCount; --path) {
         const SimpleTree::ElementRecord& r = tree_.Record(path);
         if (distanceToSegment(p, QLineF(sphereCentre(r.From), sphereCentre(r.To))) <= reach)
             return path;
@@ -187,10 +179,10 @@ int MasteryTreeView::elementAt(QPointF position) const
 
 QString MasteryTreeView::toolTipOf(int element) const
 {
-    if (!isElement(element))
+    if (!Element::isElement(element))
         return {};
-    const QString name = element <= SphereCount ? QStringLiteral("Sephirah %1").arg(element)
-                                                : QStringLiteral("Pfad %1").arg(element);
+    const Element e = *Element::from(element);
+    const QString name = QLatin1String(e.kindName()) + QLatin1Char(' ') + QString::number(element);
     const CellStanding& s = standing(element);
     if (!s.filled)
         return name + QLatin1Char('\n') + emptyName();
@@ -220,13 +212,13 @@ void MasteryTreeView::paintEvent(QPaintEvent*)
     painter.setTransform(treeTransform(size()));
     // Empty paths first: an outline never crosses a path that has a value.
     for (const bool filled : {false, true}) {
-        for (int path = SphereCount + 1; path <= ElementCount; ++path) {
+        for (int path = Element::SphereCount + 1; path <= Element::Count; ++path) {
             if (standing(path).filled == filled)
                 paintPath(painter, path);
         }
     }
     painter.setFont(numberFont());
-    for (int sphere = 1; sphere <= SphereCount; ++sphere)
+    for (int sphere = 1; sphere <= Element::SphereCount; ++sphere)
         paintSphere(painter, sphere);
 }
 

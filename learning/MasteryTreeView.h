@@ -27,7 +27,7 @@ public:
     explicit MasteryTreeView(QWidget* parent = nullptr);
 
     // The standings of the cells of rows 1..32, index 0 for element 1.
-    void setStandings(const std::array<CellStanding, SimpleTree::ElementCount>& standings);
+    void setStandings(const std::array<CellStanding, Element::Count>& standings);
     // Element 1..32's standing; an empty one for any other number.
     const CellStanding& standing(int element) const;
     // The colour the element is drawn in: its mastery's, or the faint outline of an empty cell.
@@ -63,5 +63,5 @@ private:
 
     // Only the geometry is used: no canvas, no pictures.
     SimpleTree tree_;
-    std::array<CellStanding, SimpleTree::ElementCount> standings_{};
+    std::array<CellStanding, Element::Count> standings_{};
 };

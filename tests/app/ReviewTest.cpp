@@ -87,8 +87,8 @@ void closeWithEscape(ReviewDialog* review)
 std::vector<int> treeStates(FormMainProbe& p)
 {
     std::vector<int> states;
-    for (int element = 1; element <= SimpleTree::ElementCount; ++element)
-        states.push_back(p.tree().Record(element).State);
+    for (int element = 1; element <= Element::Count; ++element)
+        states.push_back(p.tree().Record(element).Mark);
     return states;
 }
 
@@ -125,11 +125,11 @@ TEST(Review, AfterATreeGameItListsTheMissesInOrderAndLightsTheRightPath)
     // shows blue, and every mark comes back when the window closes.
     const std::vector<int> marks = treeStates(p);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(2)).center());
-    EXPECT_EQ(p.tree().Record(misses[2].asked).State, SimpleTree::MarkedAsked);
+    EXPECT_EQ(p.tree().Record(misses[2].asked).Mark, TreeMark::Asked);
     EXPECT_EQ(w.pathColour(misses[2].asked), blue);
     QTest::keyClick(list, Qt::Key_Home);
-    EXPECT_EQ(p.tree().Record(misses[0].asked).State, SimpleTree::MarkedAsked);
-    EXPECT_EQ(p.tree().Record(misses[2].asked).State, marks[static_cast<std::size_t>(misses[2].asked - 1)]);
+    EXPECT_EQ(p.tree().Record(misses[0].asked).Mark, TreeMark::Asked);
+    EXPECT_EQ(p.tree().Record(misses[2].asked).Mark, marks[static_cast<std::size_t>(misses[2].asked - 1)]);
     closeWithEscape(review);
     EXPECT_EQ(treeStates(p), marks);
     EXPECT_NE(w.pathColour(misses[0].asked), blue);

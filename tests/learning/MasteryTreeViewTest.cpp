@@ -15,12 +15,12 @@
 
 namespace {
 
-using Standings = std::array<CellStanding, SimpleTree::ElementCount>;
+using Standings = std::array<CellStanding, Element::Count>;
 
 Standings standingsOf(const LearningFixture& fixture, int column)
 {
     Standings standings;
-    for (int row = 1; row <= SimpleTree::ElementCount; ++row)
+    for (int row = 1; row <= Element::Count; ++row)
         standings[static_cast<std::size_t>(row - 1)] = cellStanding(fixture.base, fixture.history, column, row);
     return standings;
 }
@@ -42,7 +42,7 @@ QPointF middleOf(int element)
 // point below its number.
 QPointF colourSpot(int element)
 {
-    return middleOf(element) + QPointF(0, element <= SimpleTree::SphereCount ? 13 : 0);
+    return middleOf(element) + QPointF(0, element <= Element::SphereCount ? 13 : 0);
 }
 
 QImage render(MasteryTreeView& view, QSize size, qreal pixelRatio)
@@ -128,7 +128,7 @@ TEST(MasteryTreeView, EmptyCellsOutlined)
             // Across the element, sideways for a sphere and a sloped path, downwards for a
             // horizontal one, some pixel shows the outline.
             const SimpleTree::ElementRecord& r = gameTree().Record(c.element);
-            const QPointF across = r.Y1 == r.Y2 && c.element > SimpleTree::SphereCount ? QPointF(0, 1) : QPointF(1, 0);
+            const QPointF across = r.Y1 == r.Y2 && c.element > Element::SphereCount ? QPointF(0, 1) : QPointF(1, 0);
             bool outlined = false;
             for (double step = 0; step <= MasteryTreeView::SphereRadius + 3; step += 0.25)
                 outlined |= near(pixelAt(image, toWidget.map(inside + step * across)), MasteryTreeView::emptyColour(), 48);
@@ -219,12 +219,12 @@ TEST(MasteryTreeView, HoverTellsCellAndFigures)
         const char* tip;
     };
     const Case cases[] = {
-        {1, 1, "Sephirah 1\nc1r1\nGefragt 3, richtig 3 (gewusst)"},
-        {1, 2, "Sephirah 2\nc1r2\nGefragt 2, richtig 1 (schwach)"},
+        {1, 1, "Sephira 1\nc1r1\nGefragt 3, richtig 3 (gewusst)"},
+        {1, 2, "Sephira 2\nc1r2\nGefragt 2, richtig 1 (schwach)"},
         {1, 13, "Pfad 13\nc1r13\nGefragt 3, richtig 2 (im Lernen)"},
-        {1, 4, "Sephirah 4\nc1r4\nnie gefragt"},
+        {1, 4, "Sephira 4\nc1r4\nnie gefragt"},
         {2, 11, "Pfad 11\n(Bild)\nGefragt 3, richtig 3 (gewusst)"},
-        {2, 1, "Sephirah 1\nkeine Angabe"},
+        {2, 1, "Sephira 1\nkeine Angabe"},
     };
     for (const Case& c : cases) {
         view.setStandings(standingsOf(fixture, c.column));
