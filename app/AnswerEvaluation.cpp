@@ -42,7 +42,7 @@ void TFormMain::onTreeClick(int x, int y)
     if (settings.level == Level::Hard)
         pTree->FlashPair(chosen, verdict.asked.Row);
     else
-        pTree->SetElementState(chosen, verdict.right ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
+        pTree->SetMark(chosen, verdict.right ? TreeMark::Right : TreeMark::Wrong);
     pause_(TreeAnswerPauseMs);
     showNextQuestion(verdict);
 }
@@ -59,7 +59,7 @@ void TFormMain::onTableClick()
     if (!tableGame())
         return;
     const int line = tableHover_.line;
-    const int chosen = line >= 1 && line <= SimpleTree::ElementCount ? session_->game().GetListRow(line) : 0;
+    const int chosen = line >= 1 && line <= Element::Count ? session_->game().GetListRow(line) : 0;
     // A line past the listed rows (or no line under the mouse yet) is no answer.
     if (chosen == 0)
         return;
@@ -69,11 +69,11 @@ void TFormMain::onTableClick()
     if (verdict.right) {
         pSound->PlayHit();
         pTree->FlashPair(asked, asked);
-        pTree->SetElementState(chosen, SimpleTree::MarkedRight);
+        pTree->SetMark(chosen, TreeMark::Right);
         ShowPoints(verdict.points);
     } else {
         pTree->FlashPair(asked, chosen);
-        pTree->SetElementState(asked, SimpleTree::MarkedWrong);
+        pTree->SetMark(asked, TreeMark::Wrong);
         pSound->PlayMiss();
     }
     pause_(TableAnswerPauseMs);

@@ -10,6 +10,7 @@
 #include "SimpleTree.h"
 #include "Sound.h"
 #include "TranspDraw.h"
+#include "WindowGeometry.h"
 #include "Cp1252.h"
 
 #include <QCloseEvent>
@@ -70,7 +71,8 @@ TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
     setWindowTitle(QStringLiteral("Quillmere 2.00"));
     createComponents();
     createMenu();
-    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
+    resize(WindowGeometry::DesignClient.width(),
+           WindowGeometry::DesignClient.height() + menuBar()->sizeHint().height());
     FormCreate();
 }
 
@@ -94,49 +96,48 @@ void TFormMain::createComponents()
         schedulePaint();
     };
     Client = client;
-    Client->resize(DesignClientWidth, DesignClientHeight);
-    // Small enough to shrink, large enough that the growing boxes keep at least one pixel.
-    Client->setMinimumSize(DesignClientWidth - 312, DesignClientHeight - 494);
+    Client->resize(WindowGeometry::DesignClient);
+    Client->setMinimumSize(WindowGeometry::MinimumClient);
     setCentralWidget(Client);
 
     ImageHintergrund = new PictureBox(Client);
-    ImageHintergrund->setGeometry(-6, 0, 782, 596);
+    ImageHintergrund->setGeometry(WindowGeometry::Background.design);
     ImageHintergrund->setStretched(true);
     ImageHintergrund->setEnabled(false);
 
     PBTree = new PaintBox(Client);
-    PBTree->setGeometry(136, 82, 281, 495);
+    PBTree->setGeometry(WindowGeometry::Tree.design);
     PBTree->setMouseTracking(true);
     connect(PBTree, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { onTreeClick(x, y); });
     connect(PBTree, &PaintBox::mouseMove, this, &TFormMain::onTreeHover);
 
     BevelR = new QFrame(Client);
-    BevelR->setGeometry(424, 88, 330, 484);
+    BevelR->setGeometry(WindowGeometry::TableFrame.design);
     BevelR->setFrameShape(QFrame::Box);
     BevelR->setFrameShadow(QFrame::Sunken);
     BevelR->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ImageBalkenL = new PictureBox(Client);
-    ImageBalkenL->setGeometry(16, 100, 20, 420);
+    ImageBalkenL->setGeometry(WindowGeometry::LeftBarPicture.design);
     ImageBalkenR = new PictureBox(Client);
-    ImageBalkenR->setGeometry(48, 100, 20, 420);
+    ImageBalkenR->setGeometry(WindowGeometry::RightBarPicture.design);
 
     PBWanted = new PaintBox(Client);
-    PBWanted->setGeometry(88, 2, 330, 80);
+    PBWanted->setGeometry(WindowGeometry::QuestionBox.design);
     PBResult = new PaintBox(Client);
-    PBResult->setGeometry(424, 2, 330, 80);
+    PBResult->setGeometry(WindowGeometry::AnswerBox.design);
 
     ImageFalke = new PictureBox(Client);
-    ImageFalke->setGeometry(0, 0, 84, 104);
+    ImageFalke->setGeometry(WindowGeometry::Falcon.design);
     ImageFalke->setAutoSize(true);
     ImageFalke->setCursor(Qt::PointingHandCursor);
     connect(ImageFalke, &PictureBox::clicked, this, &TFormMain::startNewGame);
 
     PBPoints = new PaintBox(Client);
-    PBPoints->setGeometry(8, 520, 97, 50);
+    PBPoints->setGeometry(WindowGeometry::Points.design);
 
     PBWantedT1 = new PaintBox(Client);
-    PBWantedT1->setGeometry(432, 94, 313, 470);
+    PBWantedT1->setGeometry(WindowGeometry::Table.design);
     PBWantedT1->setMouseTracking(true);
     connect(PBWantedT1, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { onTableClick(); });
     connect(PBWantedT1, &PaintBox::mouseMove, this, &TFormMain::onTableHover);
@@ -147,13 +148,13 @@ void TFormMain::createComponents()
         connect(box, &PaintBox::ratioChanged, this, &TFormMain::followScreenRatio, Qt::QueuedConnection);
 
     ProgressBarL = makeVerticalBar(Client);
-    ProgressBarL->setGeometry(20, 104, 9, 413);
+    ProgressBarL->setGeometry(WindowGeometry::QuestionsBar.design);
     ProgressBarR = makeVerticalBar(Client);
-    ProgressBarR->setGeometry(52, 104, 9, 413);
+    ProgressBarR->setGeometry(WindowGeometry::TimeBar.design);
     ProgressBarR->hide();
 
     LBDebug = new QListWidget(Client);
-    LBDebug->setGeometry(72, 296, 25, 25);
+    LBDebug->setGeometry(WindowGeometry::DebugList.design);
     LBDebug->hide();
 
     GameClock = new QTimer(this);
@@ -262,15 +263,11 @@ void TFormMain::redrawQuestionBox()
 // bottom their distance to the bottom; a few have width or height limits.
 void TFormMain::applyAnchors()
 {
-    const int w = Client->width();
-    const int h = Client->height();
-    const int dw = w - DesignClientWidth;
-    const int dh = h - DesignClientHeight;
-    ImageHintergrund->setGeometry(-6, 0, std::max(1, DesignBackgroundSize.width() + dw),
-                                  std::max(1, DesignBackgroundSize.height() + dh));
-    PBTree->setGeometry(136, 82, 281, std::max(1, 495 + dh));
-    BevelR->setGeometry(424, 88, std::max(1, 330 + dw), 484);
-    PBWantedT1->setGeometry(432, 94, std::clamp(313 + dw, 1, 666), 470);
+    const QSize client = Client->size();
+    ImageHintergrund->setGeometry(WindowGeometry::Background.in(client));
+    PBTree->setGeometry(WindowGeometry::Tree.in(client));
+    BevelR->setGeometry(WindowGeometry::TableFrame.in(client));
+    PBWantedT1->setGeometry(WindowGeometry::Table.in(client));
 }
 
 void TFormMain::OnResize()

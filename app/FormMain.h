@@ -30,6 +30,7 @@
 #include "TableLayout.h"
 #include "TranspDraw.h"
 #include "TreeSpotlight.h"
+#include "WindowGeometry.h"
 #include "WindowPictures.h"
 
 #include <QMainWindow>
@@ -77,11 +78,8 @@ public:
     // The pauses after an answer on the tree and in the table, so the player sees the mark.
     static constexpr int TreeAnswerPauseMs = 200;
     static constexpr int TableAnswerPauseMs = 300;
-    // The client area below the menu bar at design size.
-    static constexpr int DesignClientWidth = 761;
-    static constexpr int DesignClientHeight = 581;
     // The background picture's box at design size.
-    static constexpr QSize DesignBackgroundSize{782, 596};
+    static constexpr QSize DesignBackgroundSize = WindowGeometry::Background.design.size();
     // The drill's heading in the question box (Windows-1252).
     static inline const std::string DrillHeading = "Schw\xE4" "chen \xFC" "ben";
 

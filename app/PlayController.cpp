@@ -46,7 +46,7 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
     treeHover_.lastElement = 0;
     tableHover_.line = 0;
     pSound->PlayStart();
-    pTree->ResetStates();
+    pTree->ClearMarks();
     pTree->DrawTree();
     answers_->startGame();
     ReviewPending = false;
@@ -70,7 +70,7 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
     SyncSettings();
     if (tableGame()) {
         DrawPropertyTable();
-        pTree->SetElementState(session_->question().Row, SimpleTree::MarkedAsked);
+        pTree->SetMark(session_->question().Row, TreeMark::Asked);
         if (session_->drilling())
             showDrillHeader();
     } else {
@@ -115,11 +115,11 @@ void TFormMain::showNextQuestion(const PlaySession::Verdict& verdict)
     if (verdict.columnChanged && table)
         DrawPropertyTable();
     if (verdict.columnChanged) {
-        pTree->ResetStates();
+        pTree->ClearMarks();
         pTree->DrawTree();
     }
     if (table) {
-        pTree->SetElementState(session_->question().Row, SimpleTree::MarkedAsked);
+        pTree->SetMark(session_->question().Row, TreeMark::Asked);
         if (session_->drilling() && verdict.columnChanged)
             showDrillHeader();
     } else {

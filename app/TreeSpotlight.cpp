@@ -5,10 +5,10 @@
 void TreeSpotlight::light(int element)
 {
     if (lit_ != 0)
-        tree_.SetElementState(lit_, markBefore_);
+        tree_.SetMark(lit_, markBefore_);
     lit_ = element;
     if (element == 0)
         return;
-    markBefore_ = tree_.Record(element).State;
-    tree_.SetElementState(element, SimpleTree::MarkedAsked);
+    markBefore_ = tree_.Record(element).Mark;
+    tree_.SetMark(element, TreeMark::Asked);
 }

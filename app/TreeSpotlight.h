@@ -2,7 +2,7 @@
 // back in the mark it had when the light moves on or goes out.
 #pragma once
 
-class SimpleTree;
+#include "SimpleTree.h"
 
 class TreeSpotlight {
 public:
@@ -15,5 +15,5 @@ public:
 private:
     SimpleTree& tree_;
     int lit_ = 0;
-    int markBefore_ = 0;
+    TreeMark markBefore_ = TreeMark::None;
 };

@@ -14,7 +14,7 @@ struct Offset {
 };
 
 // Sphere centres relative to sphere 1: three columns, seven levels.
-constexpr std::array<Offset, SimpleTree::SphereCount> sphereOffsets{{
+constexpr std::array<Offset, Element::SphereCount> sphereOffsets{{
     {0, 0}, {95, 55}, {-95, 55}, {95, 165}, {-95, 165},
     {0, 220}, {95, 275}, {-95, 275}, {0, 330}, {0, 440},
 }};
@@ -26,7 +26,7 @@ struct Joint {
 
 // The spheres each path joins, paths 11..32. The order matters: the shortening below assumes that
 // verticals and diagonals run downwards and horizontals from right to left.
-constexpr std::array<Joint, SimpleTree::ElementCount - SimpleTree::SphereCount> pathJoints{{
+constexpr std::array<Joint, Element::PathCount> pathJoints{{
     {1, 2}, {1, 3}, {1, 6}, {2, 3}, {2, 6}, {2, 4}, {3, 6}, {3, 5}, {4, 5}, {4, 6}, {4, 7},
     {5, 6}, {5, 8}, {6, 7}, {6, 9}, {6, 8}, {7, 8}, {7, 9}, {7, 10}, {8, 9}, {8, 10}, {9, 10},
 }};
@@ -42,15 +42,15 @@ struct Look {
     int PictureOffset;
 };
 
-Look stateLook(int state)
+Look markLook(TreeMark mark)
 {
-    switch (state) {
-    case SimpleTree::Unmarked: return {QColor(255, 255, 255), 30};
-    case SimpleTree::MarkedRight: return {QColor(255, 0, 0), 0};
-    case SimpleTree::MarkedWrong: return {QColor(0, 0, 0), 10};
-    case SimpleTree::MarkedAsked: return {QColor(0, 0, 255), highOffset};
-    default: return {QColor(255, 255, 255), highOffset};
+    switch (mark) {
+    case TreeMark::None: return {QColor(255, 255, 255), 30};
+    case TreeMark::Right: return {QColor(255, 0, 0), 0};
+    case TreeMark::Wrong: return {QColor(0, 0, 0), 10};
+    case TreeMark::Asked: return {QColor(0, 0, 255), highOffset};
     }
+    return {QColor(255, 255, 255), highOffset};
 }
 
 } // namespace
@@ -59,7 +59,7 @@ SimpleTree::SimpleTree(Canvas* canvas, const ImageList* sphereImages, int centre
                        PauseFunction pause)
     : canvas_(canvas), sphereImages_(sphereImages), centreX_(centreX), topY_(topY), pause_(std::move(pause))
 {
-    for (int k = 1; k <= SphereCount; ++k) {
+    for (int k = 1; k <= Element::SphereCount; ++k) {
         const Offset o = sphereOffsets[static_cast<std::size_t>(k - 1)];
         ElementRecord& r = records_[static_cast<std::size_t>(k)];
         const int cx = centreX + o.X;
@@ -69,8 +69,8 @@ SimpleTree::SimpleTree(Canvas* canvas, const ImageList* sphereImages, int centre
         r.X2 = cx + sphereHalf;
         r.Y2 = cy + sphereHalf;
     }
-    for (int p = SphereCount + 1; p <= ElementCount; ++p) {
-        const Joint j = pathJoints[static_cast<std::size_t>(p - SphereCount - 1)];
+    for (int p = Element::SphereCount + 1; p <= Element::Count; ++p) {
+        const Joint j = pathJoints[static_cast<std::size_t>(p - Element::SphereCount - 1)];
         const Offset from = sphereOffsets[static_cast<std::size_t>(j.From - 1)];
         const Offset to = sphereOffsets[static_cast<std::size_t>(j.To - 1)];
         ElementRecord& r = records_[static_cast<std::size_t>(p)];
@@ -105,7 +105,7 @@ SimpleTree::SimpleTree(Canvas* canvas, const ImageList* sphereImages, int centre
 
 const SimpleTree::ElementRecord& SimpleTree::Record(int element) const
 {
-    return records_[static_cast<std::size_t>(isElement(element) ? element : 0)];
+    return records_[static_cast<std::size_t>(Element::isElement(element) ? element : 0)];
 }
 
 void SimpleTree::setPenColour(const QColor& colour)
@@ -120,23 +120,23 @@ void SimpleTree::DrawTree()
         canvas_->Pen.Color = QColor(255, 255, 255);
         canvas_->Pen.Width = 2;
     }
-    for (int e = 1; e <= ElementCount; ++e)
+    for (int e = 1; e <= Element::Count; ++e)
         DrawElement(e, false);
 }
 
 void SimpleTree::DrawElement(int element, bool ownPen)
 {
-    if (!isElement(element) || !canvas_)
+    if (!Element::isElement(element) || !canvas_)
         return;
     const ElementRecord& r = records_[static_cast<std::size_t>(element)];
     int picture = element + highOffset;
     if (!ownPen) {
-        const Look look = stateLook(r.State);
+        const Look look = markLook(r.Mark);
         // Set for spheres too: DrawTree leaves the pen in the last element's colour.
         canvas_->Pen.Color = look.Pen;
         picture = element + look.PictureOffset;
     }
-    if (element <= SphereCount) {
+    if (Element::isSphere(element)) {
         if (sphereImages_)
             sphereImages_->Draw(*canvas_, r.X1, r.Y1, picture);
     } else {
@@ -145,15 +145,15 @@ void SimpleTree::DrawElement(int element, bool ownPen)
     }
 }
 
-void SimpleTree::ResetStates()
+void SimpleTree::ClearMarks()
 {
-    for (int e = 1; e <= ElementCount; ++e)
-        records_[static_cast<std::size_t>(e)].State = Unmarked;
+    for (int e = 1; e <= Element::Count; ++e)
+        records_[static_cast<std::size_t>(e)].Mark = TreeMark::None;
 }
 
 bool SimpleTree::ElementContains(int element, int x, int y) const
 {
-    if (!isElement(element))
+    if (!Element::isElement(element))
         return false;
     const ElementRecord& r = records_[static_cast<std::size_t>(element)];
     const int minX = std::min(r.X1, r.X2);
@@ -161,7 +161,7 @@ bool SimpleTree::ElementContains(int element, int x, int y) const
     const int minY = std::min(r.Y1, r.Y2);
     const int maxY = std::max(r.Y1, r.Y2);
     const bool inBox = minX <= x && x <= maxX && minY <= y && y <= maxY;
-    if (element <= SphereCount)
+    if (Element::isSphere(element))
         return inBox;
     if (r.X1 == r.X2)
         return r.X1 - lineTolerance <= x && x <= r.X1 + lineTolerance && minY <= y && y <= maxY;
@@ -180,7 +180,7 @@ int SimpleTree::ElementAt(int x, int y) const
 {
     int count = 0;
     int last = 0;
-    for (int e = 1; e <= ElementCount; ++e) {
+    for (int e = 1; e <= Element::Count; ++e) {
         if (!ElementContains(e, x, y))
             continue;
         if (!BlockAmbiguity)
@@ -193,7 +193,7 @@ int SimpleTree::ElementAt(int x, int y) const
 
 void SimpleTree::HighlightElement(int element)
 {
-    if (!isElement(element))
+    if (!Element::isElement(element))
         return;
     setPenColour(QColor(0, 0, 255));
     DrawElement(element, true);
@@ -207,7 +207,7 @@ void SimpleTree::RestoreElement(int element)
 
 void SimpleTree::FlashPair(int a, int b)
 {
-    if (!isElement(a) && !isElement(b))
+    if (!Element::isElement(a) && !Element::isElement(b))
         return;
     setPenColour(QColor(255, 0, 0));
     DrawElement(a, true);
@@ -221,10 +221,10 @@ void SimpleTree::FlashPair(int a, int b)
     DrawElement(b, false);
 }
 
-void SimpleTree::SetElementState(int element, int state)
+void SimpleTree::SetMark(int element, TreeMark mark)
 {
-    if (!isElement(element))
+    if (!Element::isElement(element))
         return;
-    records_[static_cast<std::size_t>(element)].State = state;
+    records_[static_cast<std::size_t>(element)].Mark = mark;
     DrawElement(element, false);
 }

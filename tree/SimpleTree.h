@@ -4,22 +4,23 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Element.h"
 #include "ImageList.h"
 #include "Pause.h"
 
 #include <array>
 
+// The mark an element carries: how it is drawn until the next mark.
+enum class TreeMark {
+    None,   // white; a sphere's plain picture
+    Right,  // red: answered right
+    Wrong,  // black: answered wrong
+    Asked,  // blue: the element asked, or lit by the review
+};
+
 class SimpleTree {
 public:
-    // Element marks. Any other value is drawn like a highlight (white pen, "High" picture).
-    static constexpr int Unmarked = 0;
-    static constexpr int MarkedRight = 1;
-    static constexpr int MarkedWrong = 2;
-    static constexpr int MarkedAsked = 3;
 
-    // Elements 1..10 are the spheres, 11..32 the paths; 0 means none.
-    static constexpr int SphereCount = 10;
-    static constexpr int ElementCount = 32;
     // ElementAt's answer for a point in two or more hit areas while BlockAmbiguity is set.
     static constexpr int Ambiguous = 99;
     static constexpr int FlashMilliseconds = 60;
@@ -34,7 +35,7 @@ public:
         // The spheres a path joins; 0 for a sphere.
         int From = 0;
         int To = 0;
-        int State = Unmarked;
+        TreeMark Mark = TreeMark::None;
     };
 
     // Neither the canvas nor the image list is owned; both must outlive the tree. (centreX, topY)
@@ -53,7 +54,7 @@ public:
     // the element's state chooses pen colour and picture. The pen width is never changed here.
     void DrawElement(int element, bool ownPen);
     // Clears every mark without drawing; callers redraw with DrawTree.
-    void ResetStates();
+    void ClearMarks();
 
     // 0 for nothing, 1..32 for the element hit, Ambiguous when BlockAmbiguity refuses the point.
     int ElementAt(int x, int y) const;
@@ -63,13 +64,12 @@ public:
     void RestoreElement(int element);
     // Shows the two elements lit in red for a moment, then in their states; a and b may be equal.
     void FlashPair(int a, int b);
-    void SetElementState(int element, int state);
+    void SetMark(int element, TreeMark mark);
 
     // Refuses points where two hit areas meet; set by the main window from its option.
     bool BlockAmbiguity = true;
 
 private:
-    static bool isElement(int element) { return element >= 1 && element <= ElementCount; }
     void setPenColour(const QColor& colour);
 
     Canvas* canvas_;
@@ -78,5 +78,5 @@ private:
     int topY_;
     PauseFunction pause_;
     // Index 0 stays empty: it is what Record answers for a number that is no element.
-    std::array<ElementRecord, ElementCount + 1> records_{};
+    std::array<ElementRecord, Element::Count + 1> records_{};
 };

@@ -100,7 +100,7 @@ TEST(Drill, TheTableDrillShowsEachQuestionsColumn)
         SCOPED_TRACE(question);
         EXPECT_EQ(p.wanted()[0], Drill);
         EXPECT_EQ(p.wanted()[1], p.db().GetColumnTitle(p.curCol()));
-        EXPECT_EQ(p.tree().Record(p.curRow()).State, SimpleTree::MarkedAsked);
+        EXPECT_EQ(p.tree().Record(p.curRow()).Mark, TreeMark::Asked);
         w.answerInTable(p.curRow());
     }
     EXPECT_EQ(p.game().GetPoints(), 18);

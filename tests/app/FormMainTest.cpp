@@ -108,7 +108,7 @@ TEST(MainWindow, TutorialCountsSecondsAndPreviewsWithoutPoints)
     w.moveOverTree(w.pointOf(12));
     EXPECT_EQ(p.hoverItem(), 12);
     EXPECT_EQ(p.result()[1], "Blau ");
-    EXPECT_EQ(p.tree().Record(12).State, SimpleTree::Unmarked);
+    EXPECT_EQ(p.tree().Record(12).Mark, TreeMark::None);
     EXPECT_EQ(w.pathColour(12), blue);
     w.moveOverTree(QPoint(5, 480));
     EXPECT_EQ(p.result()[1], "");
@@ -131,8 +131,8 @@ TEST(MainWindow, HardLevelFlashesWithoutMarks)
     const int wrong = wrongRowFor(p);
     ASSERT_NE(wrong, 0);
     w.clickTree(wrong);
-    EXPECT_EQ(p.tree().Record(wrong).State, SimpleTree::Unmarked);
-    EXPECT_EQ(p.tree().Record(row).State, SimpleTree::Unmarked);
+    EXPECT_EQ(p.tree().Record(wrong).Mark, TreeMark::None);
+    EXPECT_EQ(p.tree().Record(row).Mark, TreeMark::None);
     EXPECT_EQ(w.pauses, (std::vector<int>{60, 200}));
     (void)column;
 }
@@ -381,7 +381,7 @@ TEST(MainWindow, ResizeKeepsTheCartouchesAndRedrawsThePanels)
     FormMainProbe& p = g.probe();
     const int slotBefore = p.slotWanted();
     w.window.resize(w.window.width() + 120, w.window.height() + 40);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.tableBox()->width() == 313 + 120; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.tableBox()->width() == WindowGeometry::Table.design.width() + 120; }));
     QCoreApplication::processEvents();
     EXPECT_NE(p.slotWanted(), TranspDraw::NoSlot);
     (void)slotBefore;
@@ -421,9 +421,9 @@ TEST(MainWindow, LastLitPathStaysLitUntilAnotherIsLit)
     const int row = p.curRow();
     w.clickTree(QPoint(5, 480));
     EXPECT_EQ(p.result()[0], "Gew\xE4hlt:");
-    EXPECT_EQ(p.tree().Record(14).State, p.db().GetCell(1, 14) == p.db().GetCell(1, row)
-                                             ? SimpleTree::MarkedRight
-                                             : SimpleTree::MarkedWrong);
+    EXPECT_EQ(p.tree().Record(14).Mark, p.db().GetCell(1, 14) == p.db().GetCell(1, row)
+                                             ? TreeMark::Right
+                                             : TreeMark::Wrong);
 }
 
 TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)

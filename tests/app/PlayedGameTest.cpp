@@ -62,7 +62,7 @@ TEST(PLAYED_GAME, EasyTreeGamePlayedToTheEnd)
         rightAnswers += answerRight ? 1 : 0;
         EXPECT_EQ(p.game().GetPoints(), rightAnswers);
         EXPECT_EQ(p.result()[0], "Gew\xE4hlt:");
-        EXPECT_EQ(p.tree().Record(chosen).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
+        EXPECT_EQ(p.tree().Record(chosen).Mark, answerRight ? TreeMark::Right : TreeMark::Wrong);
         EXPECT_EQ(w.pathColour(chosen), answerRight ? red : black);
         EXPECT_EQ(p.questionsBar()->value(), std::max(4 - question, 0));
     }
@@ -94,11 +94,11 @@ TEST(PLAYED_GAME, EasyTableGamePlayedToTheEnd)
         SCOPED_TRACE(question);
         ASSERT_TRUE(p.game().IsRunning());
         const int row = p.curRow();
-        EXPECT_EQ(p.tree().Record(row).State, SimpleTree::MarkedAsked);
+        EXPECT_EQ(p.tree().Record(row).Mark, TreeMark::Asked);
         const bool answerRight = question % 2 == 0;
         const int chosen = answerRight ? row : wrongRowFor(p);
         ASSERT_NE(chosen, 0);
-        const int chosenBefore = p.tree().Record(chosen).State;
+        const TreeMark chosenBefore = p.tree().Record(chosen).Mark;
         const int line = w.lineOf(chosen);
         const QPoint at = w.pointOfLine(line);
         sendHoverMove(p.tableBox(), at);
@@ -106,10 +106,10 @@ TEST(PLAYED_GAME, EasyTableGamePlayedToTheEnd)
         QTest::mouseClick(p.tableBox(), Qt::LeftButton, {}, at);
         rightAnswers += answerRight ? 1 : 0;
         EXPECT_EQ(p.game().GetPoints(), rightAnswers);
-        EXPECT_EQ(p.tree().Record(row).State, answerRight ? SimpleTree::MarkedRight : SimpleTree::MarkedWrong);
+        EXPECT_EQ(p.tree().Record(row).Mark, answerRight ? TreeMark::Right : TreeMark::Wrong);
         // A wrong choice leaves its own element as it was, unless it is asked next.
         if (!answerRight && p.curRow() != chosen) {
-            EXPECT_EQ(p.tree().Record(chosen).State, chosenBefore);
+            EXPECT_EQ(p.tree().Record(chosen).Mark, chosenBefore);
         }
     }
     EXPECT_FALSE(p.game().IsRunning());

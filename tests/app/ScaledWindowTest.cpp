@@ -38,7 +38,7 @@ TEST(ScaledWindow, PanelsAndPicturesAreAtTheScreensRatio)
         EXPECT_EQ(canvas.Image().size(), box->size() * 2);
     }
     EXPECT_EQ(p.treeBox()->size(), QSize(281, 495));
-    EXPECT_EQ(p.tableBox()->geometry(), QRect(432, 94, 313, 470));
+    EXPECT_EQ(p.tableBox()->geometry(), WindowGeometry::Table.design);
     for (const TranspDraw::Slot& slot : p.compositor().Slots) {
         if (!slot.Free) {
             EXPECT_EQ(slot.Saved->Ratio(), Ratio);

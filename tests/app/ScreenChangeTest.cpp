@@ -61,7 +61,7 @@ TEST(ScreenChange, TheWindowIsDrawnAnewAtEachScreensRatioAndTheGameGoesOn)
         }
         // Drawn anew, not left empty: the answered element is still marked right (a path red, a
         // sphere its red picture), and the question and answer boxes show their cartouches.
-        EXPECT_EQ(p.tree().Record(answered).State, SimpleTree::MarkedRight);
+        EXPECT_EQ(p.tree().Record(answered).Mark, TreeMark::Right);
         if (answered > 10) {
             EXPECT_EQ(w.pathColour(answered), QColor(Qt::red));
         } else {
@@ -76,7 +76,7 @@ TEST(ScreenChange, TheWindowIsDrawnAnewAtEachScreensRatioAndTheGameGoesOn)
     const int next = p.curRow();
     w.clickTree(next);
     EXPECT_EQ(p.game().GetPoints(), 2);
-    EXPECT_EQ(p.tree().Record(next).State, SimpleTree::MarkedRight);
+    EXPECT_EQ(p.tree().Record(next).Mark, TreeMark::Right);
 }
 
 } // namespace

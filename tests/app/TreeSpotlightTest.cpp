@@ -15,11 +15,11 @@ struct MarkedTree {
     MarkedTree()
     {
         tree.DrawTree();
-        tree.SetElementState(11, SimpleTree::MarkedRight);
-        tree.SetElementState(12, SimpleTree::MarkedWrong);
-        tree.SetElementState(20, SimpleTree::MarkedAsked);
+        tree.SetMark(11, TreeMark::Right);
+        tree.SetMark(12, TreeMark::Wrong);
+        tree.SetMark(20, TreeMark::Asked);
     }
-    int state(int element) const { return tree.Record(element).State; }
+    TreeMark state(int element) const { return tree.Record(element).Mark; }
     // The colour in the middle of a path on the canvas.
     QColor pathColour(int path) const
     {
@@ -36,10 +36,10 @@ TEST(TreeSpotlight, LightsInTheAskedBlueAndPutsBackEachKindOfMark)
 {
     struct Case {
         int path;
-        int mark;
+        TreeMark mark;
     };
-    for (const Case c : {Case{11, SimpleTree::MarkedRight}, Case{12, SimpleTree::MarkedWrong},
-             Case{13, SimpleTree::Unmarked}, Case{20, SimpleTree::MarkedAsked}}) {
+    for (const Case c : {Case{11, TreeMark::Right}, Case{12, TreeMark::Wrong},
+             Case{13, TreeMark::None}, Case{20, TreeMark::Asked}}) {
         SCOPED_TRACE(c.path);
         MarkedTree t;
         const QImage before = t.canvas.Image();
@@ -49,7 +49,7 @@ TEST(TreeSpotlight, LightsInTheAskedBlueAndPutsBackEachKindOfMark)
 
         spotlight.light(c.path);
         EXPECT_EQ(spotlight.lit(), c.path);
-        EXPECT_EQ(t.state(c.path), SimpleTree::MarkedAsked);
+        EXPECT_EQ(t.state(c.path), TreeMark::Asked);
         EXPECT_EQ(t.pathColour(c.path), QColor(Qt::blue));
 
         spotlight.light(0);
@@ -68,20 +68,20 @@ TEST(TreeSpotlight, MovingOnPutsBackTheLitOneAndLightingItAgainKeepsItsMark)
     spotlight.light(11);
     spotlight.light(12);
     EXPECT_EQ(spotlight.lit(), 12);
-    EXPECT_EQ(t.state(11), SimpleTree::MarkedRight);
-    EXPECT_EQ(t.state(12), SimpleTree::MarkedAsked);
+    EXPECT_EQ(t.state(11), TreeMark::Right);
+    EXPECT_EQ(t.state(12), TreeMark::Asked);
 
     // Lit twice in a row, it still comes back as it was before the first time.
     spotlight.light(12);
     spotlight.light(12);
     spotlight.light(0);
-    EXPECT_EQ(t.state(12), SimpleTree::MarkedWrong);
-    EXPECT_EQ(t.state(11), SimpleTree::MarkedRight);
+    EXPECT_EQ(t.state(12), TreeMark::Wrong);
+    EXPECT_EQ(t.state(11), TreeMark::Right);
     EXPECT_TRUE(t.canvas.Image() == before);
 
     // Going out twice changes nothing more.
     spotlight.light(0);
-    EXPECT_EQ(t.state(12), SimpleTree::MarkedWrong);
+    EXPECT_EQ(t.state(12), TreeMark::Wrong);
     EXPECT_TRUE(t.canvas.Image() == before);
 }
 

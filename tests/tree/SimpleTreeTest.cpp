@@ -87,7 +87,7 @@ std::string ratioName(const ::testing::TestParamInfo<qreal>& info)
 
 bool isSphere(int element)
 {
-    return element <= SimpleTree::SphereCount;
+    return element <= Element::SphereCount;
 }
 
 QPoint sphereCentre(const SimpleTree& tree, int sphere)
@@ -122,14 +122,16 @@ QColor shownColour(const Canvas& canvas, const SimpleTree& tree, int element)
     return colourAt(canvas, telltale(tree, element));
 }
 
-QColor stateColour(int element, int state)
+const TreeMark allMarks[] = {TreeMark::None, TreeMark::Right, TreeMark::Wrong, TreeMark::Asked};
+
+QColor stateColour(int element, TreeMark mark)
 {
     struct Look {
         QColor Pen;
         int Offset;
     };
     const Look looks[] = {{white, 30}, {red, 0}, {black, 10}, {blue, 20}};
-    const Look look = state >= 0 && state <= 3 ? looks[state] : Look{white, 20};
+    const Look look = looks[static_cast<int>(mark)];
     return isSphere(element) ? pictureColour(element + look.Offset) : look.Pen;
 }
 
@@ -176,7 +178,7 @@ TEST(SimpleTreeGeometry, SpheresSitInTheirSquaresAtTheMainWindowsPosition)
         EXPECT_EQ(r.Y2, row.Bottom) << row.Sphere;
         EXPECT_EQ(r.From, 0) << row.Sphere;
         EXPECT_EQ(r.To, 0) << row.Sphere;
-        EXPECT_EQ(r.State, SimpleTree::Unmarked) << row.Sphere;
+        EXPECT_EQ(r.Mark, TreeMark::None) << row.Sphere;
     }
 }
 
@@ -191,7 +193,7 @@ TEST(SimpleTreeGeometry, PathsJoinTheirSpheresWithShortenedEndsAtTheMainWindowsP
         EXPECT_EQ(r.Y1, row.Y1) << row.Path;
         EXPECT_EQ(r.X2, row.X2) << row.Path;
         EXPECT_EQ(r.Y2, row.Y2) << row.Path;
-        EXPECT_EQ(r.State, SimpleTree::Unmarked) << row.Path;
+        EXPECT_EQ(r.Mark, TreeMark::None) << row.Path;
     }
 }
 
@@ -205,7 +207,7 @@ TEST(SimpleTreeGeometry, AnotherPositionMovesEveryCoordinateByTheSameAmount)
         const int dy = at.y() - 25;
         EXPECT_EQ(moved.CentreX(), at.x());
         EXPECT_EQ(moved.TopY(), at.y());
-        for (int e = 1; e <= SimpleTree::ElementCount; ++e) {
+        for (int e = 1; e <= Element::Count; ++e) {
             const SimpleTree::ElementRecord& a = design.Record(e);
             const SimpleTree::ElementRecord& b = moved.Record(e);
             EXPECT_EQ(b.X1, a.X1 + dx) << e << " at " << at.x() << "," << at.y();
@@ -224,7 +226,8 @@ TEST(SimpleTreeGeometry, NumbersOutsideTheTreeHaveAnEmptyRecord)
     for (const int e : {0, -1, 33, 99}) {
         const SimpleTree::ElementRecord& r = tree.Record(e);
         EXPECT_EQ(QRect(QPoint(r.X1, r.Y1), QPoint(r.X2, r.Y2)), QRect(QPoint(0, 0), QPoint(0, 0))) << e;
-        EXPECT_EQ(r.From + r.To + r.State, 0) << e;
+        EXPECT_EQ(r.From + r.To, 0) << e;
+        EXPECT_EQ(r.Mark, TreeMark::None) << e;
     }
 }
 
@@ -330,7 +333,7 @@ TEST_P(SimpleTreeHitTestOnACanvas, AnswersDoNotDependOnTheCanvasRatio)
     // Where an element shows its colour, a click hits it.
     for (const int e : {1, 6, 10, 11, 13, 14, 15, 32}) {
         const QPointF p = telltale(tree, e);
-        EXPECT_EQ(colourAt(canvas, p), stateColour(e, SimpleTree::Unmarked)) << e;
+        EXPECT_EQ(colourAt(canvas, p), stateColour(e, TreeMark::None)) << e;
         EXPECT_TRUE(tree.ElementContains(e, static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())))) << e;
     }
 }
@@ -367,9 +370,9 @@ TEST_P(SimpleTreeDrawing, AFreshTreeShowsWhitePathsAndUntouchedSpheres)
 {
     canvas.Pen = {green, 7};
     tree.DrawTree();
-    for (int sphere = 1; sphere <= SimpleTree::SphereCount; ++sphere)
+    for (int sphere = 1; sphere <= Element::SphereCount; ++sphere)
         EXPECT_EQ(shownColour(canvas, tree, sphere), pictureColour(sphere + 30)) << sphere;
-    for (int path = SimpleTree::SphereCount + 1; path <= SimpleTree::ElementCount; ++path)
+    for (int path = Element::SphereCount + 1; path <= Element::Count; ++path)
         EXPECT_EQ(shownColour(canvas, tree, path), white) << path;
     // Lines are two pixels wide: the horizontal path 14 covers two rows at x 100, in all their
     // image pixels.
@@ -383,47 +386,45 @@ TEST_P(SimpleTreeDrawing, AFreshTreeShowsWhitePathsAndUntouchedSpheres)
 
 TEST_P(SimpleTreeDrawing, DrawTreeShowsEveryElementInItsOwnState)
 {
-    const int states[] = {0, 1, 2, 3, 7};
-    for (int e = 1; e <= SimpleTree::ElementCount; ++e)
-        tree.SetElementState(e, states[e % 5]);
+    for (int e = 1; e <= Element::Count; ++e)
+        tree.SetMark(e, allMarks[e % 4]);
     canvas.Fill(background);
     tree.DrawTree();
-    for (int e = 1; e <= SimpleTree::ElementCount; ++e) {
+    for (int e = 1; e <= Element::Count; ++e) {
         // A third of the way along: the middles of some paths lie where later paths cross.
-        EXPECT_EQ(colourAt(canvas, telltale(tree, e, 1, 3)), stateColour(e, states[e % 5])) << e;
+        EXPECT_EQ(colourAt(canvas, telltale(tree, e, 1, 3)), stateColour(e, allMarks[e % 4])) << e;
     }
 }
 
 TEST_P(SimpleTreeDrawing, PenAfterDrawTreeHasTheColourOfTheLastPathsState)
 {
-    const std::pair<int, QColor> cases[] = {{0, white}, {1, red}, {2, black}, {3, blue}, {5, white}};
-    for (const auto& [state, colour] : cases) {
-        tree.SetElementState(32, state);
+    const std::pair<TreeMark, QColor> cases[] = {
+        {TreeMark::None, white}, {TreeMark::Right, red}, {TreeMark::Wrong, black}, {TreeMark::Asked, blue}};
+    for (const auto& [mark, colour] : cases) {
+        tree.SetMark(32, mark);
         canvas.Pen = {green, 1};
         tree.DrawTree();
-        EXPECT_EQ(canvas.Pen.Color, colour) << state;
-        EXPECT_EQ(canvas.Pen.Width, 2) << state;
+        EXPECT_EQ(canvas.Pen.Color, colour) << static_cast<int>(mark);
+        EXPECT_EQ(canvas.Pen.Width, 2) << static_cast<int>(mark);
     }
 }
 
 TEST_P(SimpleTreeDrawing, EachStateHasItsPenColourAndSpherePicture)
 {
-    const int states[] = {SimpleTree::Unmarked, SimpleTree::MarkedRight, SimpleTree::MarkedWrong,
-                          SimpleTree::MarkedAsked, 4, -1};
-    for (const int state : states) {
+    for (const TreeMark mark : allMarks) {
         for (const int e : {1, 2, 6, 10, 11, 13, 14, 31, 32}) {
             canvas.Fill(background);
             canvas.Pen.Width = 2;
-            tree.SetElementState(e, state);
-            EXPECT_EQ(tree.Record(e).State, state) << e;
-            EXPECT_EQ(shownColour(canvas, tree, e), stateColour(e, state)) << e << " in state " << state;
+            tree.SetMark(e, mark);
+            EXPECT_EQ(tree.Record(e).Mark, mark) << e;
+            EXPECT_EQ(shownColour(canvas, tree, e), stateColour(e, mark)) << e << " marked " << static_cast<int>(mark);
         }
     }
 }
 
 TEST_P(SimpleTreeDrawing, ASpherePictureLiesOnItsSquareAndKeepsWhatIsBelowItsDisc)
 {
-    for (int sphere = 1; sphere <= SimpleTree::SphereCount; ++sphere) {
+    for (int sphere = 1; sphere <= Element::SphereCount; ++sphere) {
         canvas.Fill(background);
         tree.DrawElement(sphere, false);
         const SimpleTree::ElementRecord& r = tree.Record(sphere);
@@ -447,9 +448,10 @@ TEST_P(SimpleTreeDrawing, ASpherePictureLiesOnItsSquareAndKeepsWhatIsBelowItsDis
 
 TEST_P(SimpleTreeDrawing, OwnPenDrawsTheHighPictureWhateverTheStateAndLeavesThePenAlone)
 {
-    for (const int state : {0, 1, 2, 3, 8}) {
+    for (const TreeMark mark : allMarks) {
+        const int state = static_cast<int>(mark);
         for (const int sphere : {1, 4, 10}) {
-            tree.SetElementState(sphere, state);
+            tree.SetMark(sphere, mark);
             canvas.Pen = {green, 3};
             tree.DrawElement(sphere, true);
             EXPECT_EQ(shownColour(canvas, tree, sphere), pictureColour(sphere + 20)) << sphere << " " << state;
@@ -457,7 +459,7 @@ TEST_P(SimpleTreeDrawing, OwnPenDrawsTheHighPictureWhateverTheStateAndLeavesTheP
             EXPECT_EQ(canvas.Pen.Width, 3);
         }
         for (const int path : {13, 14, 20}) {
-            tree.SetElementState(path, state);
+            tree.SetMark(path, mark);
             canvas.Pen = {green, 2};
             tree.DrawElement(path, true);
             EXPECT_EQ(shownColour(canvas, tree, path), green) << path << " " << state;
@@ -480,26 +482,26 @@ TEST_P(SimpleTreeDrawing, HighlightLightsAMarkedElementAndRestoreTakesItOff)
 {
     for (const int e : {3, 9, 11, 13, 14, 31}) {
         canvas.Pen.Width = 2;
-        tree.SetElementState(e, SimpleTree::MarkedWrong);
-        EXPECT_EQ(shownColour(canvas, tree, e), stateColour(e, SimpleTree::MarkedWrong)) << e;
+        tree.SetMark(e, TreeMark::Wrong);
+        EXPECT_EQ(shownColour(canvas, tree, e), stateColour(e, TreeMark::Wrong)) << e;
         tree.HighlightElement(e);
         EXPECT_EQ(shownColour(canvas, tree, e), isSphere(e) ? pictureColour(e + 20) : blue) << e;
         EXPECT_EQ(canvas.Pen.Color, white) << e;
         EXPECT_EQ(canvas.Pen.Width, 2) << e;
         tree.RestoreElement(e);
-        EXPECT_EQ(shownColour(canvas, tree, e), stateColour(e, SimpleTree::MarkedWrong)) << e;
+        EXPECT_EQ(shownColour(canvas, tree, e), stateColour(e, TreeMark::Wrong)) << e;
     }
 }
 
-TEST_P(SimpleTreeDrawing, ResetStatesClearsEveryMarkWithoutDrawing)
+TEST_P(SimpleTreeDrawing, ClearMarksClearsEveryMarkWithoutDrawing)
 {
-    for (int e = 1; e <= SimpleTree::ElementCount; ++e)
-        tree.SetElementState(e, 1 + e % 3);
+    for (int e = 1; e <= Element::Count; ++e)
+        tree.SetMark(e, allMarks[1 + e % 3]);
     const QImage before = canvas.Image();
-    tree.ResetStates();
+    tree.ClearMarks();
     EXPECT_EQ(canvas.Image(), before);
-    for (int e = 1; e <= SimpleTree::ElementCount; ++e)
-        EXPECT_EQ(tree.Record(e).State, SimpleTree::Unmarked) << e;
+    for (int e = 1; e <= Element::Count; ++e)
+        EXPECT_EQ(tree.Record(e).Mark, TreeMark::None) << e;
 }
 
 TEST_P(SimpleTreeDrawing, NumbersOutsideTheTreeDrawAndChangeNothing)
@@ -513,11 +515,11 @@ TEST_P(SimpleTreeDrawing, NumbersOutsideTheTreeDrawAndChangeNothing)
         for (SimpleTree* t : {&tree, &recorded}) {
             t->DrawElement(e, false);
             t->DrawElement(e, true);
-            t->SetElementState(e, SimpleTree::MarkedRight);
+            t->SetMark(e, TreeMark::Right);
             t->HighlightElement(e);
             t->RestoreElement(e);
             t->FlashPair(e, e);
-            EXPECT_EQ(t->Record(e).State, 0) << e;
+            EXPECT_EQ(t->Record(e).Mark, TreeMark::None) << e;
         }
     }
     EXPECT_EQ(canvas.Image(), before);
@@ -531,7 +533,7 @@ TEST_P(SimpleTreeDrawing, NumbersOutsideTheTreeDrawAndChangeNothing)
 
 struct FlashCase {
     int A, B;
-    int StateA, StateB;
+    TreeMark StateA, StateB;
 };
 
 class SimpleTreeFlash : public ::testing::TestWithParam<qreal> {};
@@ -540,11 +542,11 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SimpleTreeFlash, ::testing::Values(1.0, 2.0), r
 TEST_P(SimpleTreeFlash, BothElementsShowLitDuringOnePauseThenTheirStates)
 {
     const FlashCase cases[] = {
-        {14, 3, SimpleTree::MarkedWrong, SimpleTree::MarkedAsked},  // a path and a sphere
-        {11, 27, SimpleTree::Unmarked, SimpleTree::MarkedRight},    // two paths
-        {2, 7, SimpleTree::MarkedRight, SimpleTree::MarkedWrong},   // two spheres
-        {20, 20, SimpleTree::MarkedAsked, SimpleTree::MarkedAsked}, // the same path twice
-        {5, 5, SimpleTree::Unmarked, SimpleTree::Unmarked},         // the same sphere twice
+        {14, 3, TreeMark::Wrong, TreeMark::Asked},  // a path and a sphere
+        {11, 27, TreeMark::None, TreeMark::Right},    // two paths
+        {2, 7, TreeMark::Right, TreeMark::Wrong},   // two spheres
+        {20, 20, TreeMark::Asked, TreeMark::Asked}, // the same path twice
+        {5, 5, TreeMark::None, TreeMark::None},         // the same sphere twice
     };
     for (const FlashCase& c : cases) {
         Canvas canvas(QSize(281, 495), background, GetParam());
@@ -558,8 +560,8 @@ TEST_P(SimpleTreeFlash, BothElementsShowLitDuringOnePauseThenTheirStates)
             duringB = shownColour(canvas, *observed, c.B);
         });
         observed = &tree;
-        tree.SetElementState(c.A, c.StateA);
-        tree.SetElementState(c.B, c.StateB);
+        tree.SetMark(c.A, c.StateA);
+        tree.SetMark(c.B, c.StateB);
         canvas.Pen.Width = 2;
 
         tree.FlashPair(c.A, c.B);
@@ -569,8 +571,8 @@ TEST_P(SimpleTreeFlash, BothElementsShowLitDuringOnePauseThenTheirStates)
         EXPECT_EQ(duringB, isSphere(c.B) ? pictureColour(c.B + 20) : red) << c.B;
         EXPECT_EQ(shownColour(canvas, tree, c.A), stateColour(c.A, c.StateA)) << c.A;
         EXPECT_EQ(shownColour(canvas, tree, c.B), stateColour(c.B, c.StateB)) << c.B;
-        EXPECT_EQ(tree.Record(c.A).State, c.StateA);
-        EXPECT_EQ(tree.Record(c.B).State, c.StateB);
+        EXPECT_EQ(tree.Record(c.A).Mark, c.StateA);
+        EXPECT_EQ(tree.Record(c.B).Mark, c.StateB);
     }
 }
 
@@ -579,7 +581,7 @@ TEST_P(SimpleTreeFlash, WithoutAPauseTheFlashEndsInTheStatesAtOnce)
     Canvas canvas(QSize(281, 495), background, GetParam());
     canvas.Pen.Width = 2;
     SimpleTree tree(&canvas, &discPictures(GetParam()), 140, 25);
-    tree.SetElementState(16, SimpleTree::MarkedWrong);
+    tree.SetMark(16, TreeMark::Wrong);
     tree.FlashPair(16, 6);
     EXPECT_EQ(shownColour(canvas, tree, 16), black);
     EXPECT_EQ(shownColour(canvas, tree, 6), pictureColour(6 + 30));

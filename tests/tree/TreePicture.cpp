@@ -41,7 +41,7 @@ ImageList spherePictures(qreal ratio)
     blank.fill(maskColour);
     list.AddMasked(blank, maskColour);
     for (const SphereLook& look : looks) {
-        for (int sphere = 1; sphere <= SimpleTree::SphereCount; ++sphere) {
+        for (int sphere = 1; sphere <= Element::SphereCount; ++sphere) {
             QImage picture(pixels, QImage::Format_ARGB32);
             picture.setDevicePixelRatio(ratio);
             picture.fill(maskColour);
@@ -79,8 +79,7 @@ int main(int argc, char* argv[])
     }
 
     const ImageList spheres = spherePictures(ratio);
-    const int states[] = {SimpleTree::Unmarked, SimpleTree::MarkedRight, SimpleTree::MarkedWrong,
-                          SimpleTree::MarkedAsked};
+    const TreeMark states[] = {TreeMark::None, TreeMark::Right, TreeMark::Wrong, TreeMark::Asked};
     const char* captions[] = {"Unmarked", "MarkedRight", "MarkedWrong", "MarkedAsked"};
 
     // Mid-dark, so that black (wrong) lines stay visible as well as white ones.
@@ -91,8 +90,8 @@ int main(int argc, char* argv[])
     canvas.Font.SetSize(11);
     for (int i = 0; i < 4; ++i) {
         SimpleTree tree(&canvas, &spheres, 140 + i * treeWidth, 25);
-        for (int e = 1; e <= SimpleTree::ElementCount; ++e)
-            tree.SetElementState(e, states[i]);
+        for (int e = 1; e <= Element::Count; ++e)
+            tree.SetMark(e, states[i]);
         tree.DrawTree();
         const QString caption = QString::fromLatin1(captions[i]);
         canvas.TextOut(i * treeWidth + (treeWidth - canvas.TextWidth(caption)) / 2, treeHeight, caption);
