@@ -13,47 +13,47 @@ const std::string notRunning = "Spiel l\xE4uft nicht. Bitte auf den Falken click
 
 } // namespace
 
-void TFormMain::onTreeClick(int x, int y)
+void MainWindow::onTreeClick(int x, int y)
 {
     if (isShutDown() || tableGame())
         return;
     if (!session_->running()) {
-        pSound->PlaySystem();
-        ShowResult("", notRunning, "");
+        sound_->PlaySystem();
+        showAnswerText("", notRunning, "");
         return;
     }
     const Settings& settings = session_->settings();
-    const int chosen = settings.lastPath && settings.highlight ? treeHover_.lastElement : pTree->ElementAt(x, y);
+    const int chosen = settings.lastPath && settings.highlight ? treeHover_.lastElement : tree_->ElementAt(x, y);
     if (chosen == SimpleTree::Ambiguous || chosen == 0) {
-        pSound->PlaySystem();
-        ShowResult(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
+        sound_->PlaySystem();
+        showAnswerText(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
         return;
     }
     // An empty cell shows an empty text rather than keeping the previous answer's.
-    showText(answerBox_, cellText("Gew\xE4hlt:", session_->question().Column, chosen));
+    showText(answerPanel_, cellText("Gew\xE4hlt:", session_->question().Column, chosen));
     const PlaySession::Verdict verdict = *session_->answer(chosen);
     noteAnswer(GameType::FindPath, verdict);
     if (verdict.right) {
-        pSound->PlayHit();
-        ShowPoints(verdict.points);
+        sound_->PlayHit();
+        showPoints(verdict.points);
     } else {
-        pSound->PlayMiss();
+        sound_->PlayMiss();
     }
     if (settings.level == Level::Hard)
-        pTree->FlashPair(chosen, verdict.asked.Row);
+        tree_->FlashPair(chosen, verdict.asked.Row);
     else
-        pTree->SetMark(chosen, verdict.right ? TreeMark::Right : TreeMark::Wrong);
+        tree_->SetMark(chosen, verdict.right ? TreeMark::Right : TreeMark::Wrong);
     pause_(TreeAnswerPauseMs);
     showNextQuestion(verdict);
 }
 
-void TFormMain::onTableClick()
+void MainWindow::onTableClick()
 {
     if (isShutDown())
         return;
     if (!session_->running()) {
-        pSound->PlaySystem();
-        ShowWanted("", notRunning, "");
+        sound_->PlaySystem();
+        showQuestionText("", notRunning, "");
         return;
     }
     if (!tableGame())
@@ -67,14 +67,14 @@ void TFormMain::onTableClick()
     noteAnswer(GameType::FindProperty, verdict);
     const int asked = verdict.asked.Row;
     if (verdict.right) {
-        pSound->PlayHit();
-        pTree->FlashPair(asked, asked);
-        pTree->SetMark(chosen, TreeMark::Right);
-        ShowPoints(verdict.points);
+        sound_->PlayHit();
+        tree_->FlashPair(asked, asked);
+        tree_->SetMark(chosen, TreeMark::Right);
+        showPoints(verdict.points);
     } else {
-        pTree->FlashPair(asked, chosen);
-        pTree->SetMark(asked, TreeMark::Wrong);
-        pSound->PlayMiss();
+        tree_->FlashPair(asked, chosen);
+        tree_->SetMark(asked, TreeMark::Wrong);
+        sound_->PlayMiss();
     }
     pause_(TableAnswerPauseMs);
     showNextQuestion(verdict);

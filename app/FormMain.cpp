@@ -61,7 +61,7 @@ QProgressBar* makeVerticalBar(QWidget* parent)
 
 } // namespace
 
-TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
+MainWindow::MainWindow(SoundBackend& soundBackend, Dialogs dialogs)
     : soundBackend_(soundBackend)
     , dialogs_(std::move(dialogs))
     , pause_([this](int ms) { Pause(this, ms); })
@@ -73,120 +73,120 @@ TFormMain::TFormMain(SoundBackend& soundBackend, Dialogs dialogs)
     createMenu();
     resize(WindowGeometry::DesignClient.width(),
            WindowGeometry::DesignClient.height() + menuBar()->sizeHint().height());
-    FormCreate();
+    createParts();
 }
 
-TFormMain::~TFormMain()
+MainWindow::~MainWindow()
 {
     shutdown();
 }
 
-void TFormMain::setPause(PauseFunction pause)
+void MainWindow::setPause(PauseFunction pause)
 {
     pause_ = std::move(pause);
 }
 
 // Components in their stacking order: each one created later lies above the earlier ones.
-void TFormMain::createComponents()
+void MainWindow::createComponents()
 {
     auto* client = new ClientArea;
     client->Resized = [this] {
         applyAnchors();
-        OnResize();
+        onResize();
         schedulePaint();
     };
-    Client = client;
-    Client->resize(WindowGeometry::DesignClient);
-    Client->setMinimumSize(WindowGeometry::MinimumClient);
-    setCentralWidget(Client);
+    client_ = client;
+    client_->resize(WindowGeometry::DesignClient);
+    client_->setMinimumSize(WindowGeometry::MinimumClient);
+    setCentralWidget(client_);
 
-    ImageHintergrund = new PictureBox(Client);
-    ImageHintergrund->setGeometry(WindowGeometry::Background.design);
-    ImageHintergrund->setStretched(true);
-    ImageHintergrund->setEnabled(false);
+    backgroundPicture_ = new PictureBox(client_);
+    backgroundPicture_->setGeometry(WindowGeometry::Background.design);
+    backgroundPicture_->setStretched(true);
+    backgroundPicture_->setEnabled(false);
 
-    PBTree = new PaintBox(Client);
-    PBTree->setGeometry(WindowGeometry::Tree.design);
-    PBTree->setMouseTracking(true);
-    connect(PBTree, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { onTreeClick(x, y); });
-    connect(PBTree, &PaintBox::mouseMove, this, &TFormMain::onTreeHover);
+    treeBox_ = new PaintBox(client_);
+    treeBox_->setGeometry(WindowGeometry::Tree.design);
+    treeBox_->setMouseTracking(true);
+    connect(treeBox_, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { onTreeClick(x, y); });
+    connect(treeBox_, &PaintBox::mouseMove, this, &MainWindow::onTreeHover);
 
-    BevelR = new QFrame(Client);
-    BevelR->setGeometry(WindowGeometry::TableFrame.design);
-    BevelR->setFrameShape(QFrame::Box);
-    BevelR->setFrameShadow(QFrame::Sunken);
-    BevelR->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tableFrame_ = new QFrame(client_);
+    tableFrame_->setGeometry(WindowGeometry::TableFrame.design);
+    tableFrame_->setFrameShape(QFrame::Box);
+    tableFrame_->setFrameShadow(QFrame::Sunken);
+    tableFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ImageBalkenL = new PictureBox(Client);
-    ImageBalkenL->setGeometry(WindowGeometry::LeftBarPicture.design);
-    ImageBalkenR = new PictureBox(Client);
-    ImageBalkenR->setGeometry(WindowGeometry::RightBarPicture.design);
+    leftBarPicture_ = new PictureBox(client_);
+    leftBarPicture_->setGeometry(WindowGeometry::LeftBarPicture.design);
+    rightBarPicture_ = new PictureBox(client_);
+    rightBarPicture_->setGeometry(WindowGeometry::RightBarPicture.design);
 
-    PBWanted = new PaintBox(Client);
-    PBWanted->setGeometry(WindowGeometry::QuestionBox.design);
-    PBResult = new PaintBox(Client);
-    PBResult->setGeometry(WindowGeometry::AnswerBox.design);
+    questionBox_ = new PaintBox(client_);
+    questionBox_->setGeometry(WindowGeometry::QuestionBox.design);
+    answerBox_ = new PaintBox(client_);
+    answerBox_->setGeometry(WindowGeometry::AnswerBox.design);
 
-    ImageFalke = new PictureBox(Client);
-    ImageFalke->setGeometry(WindowGeometry::Falcon.design);
-    ImageFalke->setAutoSize(true);
-    ImageFalke->setCursor(Qt::PointingHandCursor);
-    connect(ImageFalke, &PictureBox::clicked, this, &TFormMain::startNewGame);
+    falconPicture_ = new PictureBox(client_);
+    falconPicture_->setGeometry(WindowGeometry::Falcon.design);
+    falconPicture_->setAutoSize(true);
+    falconPicture_->setCursor(Qt::PointingHandCursor);
+    connect(falconPicture_, &PictureBox::clicked, this, &MainWindow::startNewGame);
 
-    PBPoints = new PaintBox(Client);
-    PBPoints->setGeometry(WindowGeometry::Points.design);
+    pointsBox_ = new PaintBox(client_);
+    pointsBox_->setGeometry(WindowGeometry::Points.design);
 
-    PBWantedT1 = new PaintBox(Client);
-    PBWantedT1->setGeometry(WindowGeometry::Table.design);
-    PBWantedT1->setMouseTracking(true);
-    connect(PBWantedT1, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { onTableClick(); });
-    connect(PBWantedT1, &PaintBox::mouseMove, this, &TFormMain::onTableHover);
+    tableBox_ = new PaintBox(client_);
+    tableBox_->setGeometry(WindowGeometry::Table.design);
+    tableBox_->setMouseTracking(true);
+    connect(tableBox_, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { onTableClick(); });
+    connect(tableBox_, &PaintBox::mouseMove, this, &MainWindow::onTableHover);
 
     // Whichever box finds a new device pixel ratio first has the whole window drawn anew, after
     // the event or paint it is in.
-    for (PaintBox* box : {PBTree, PBWanted, PBResult, PBPoints, PBWantedT1})
-        connect(box, &PaintBox::ratioChanged, this, &TFormMain::followScreenRatio, Qt::QueuedConnection);
+    for (PaintBox* box : {treeBox_, questionBox_, answerBox_, pointsBox_, tableBox_})
+        connect(box, &PaintBox::ratioChanged, this, &MainWindow::followScreenRatio, Qt::QueuedConnection);
 
-    ProgressBarL = makeVerticalBar(Client);
-    ProgressBarL->setGeometry(WindowGeometry::QuestionsBar.design);
-    ProgressBarR = makeVerticalBar(Client);
-    ProgressBarR->setGeometry(WindowGeometry::TimeBar.design);
-    ProgressBarR->hide();
+    questionsBar_ = makeVerticalBar(client_);
+    questionsBar_->setGeometry(WindowGeometry::QuestionsBar.design);
+    timeBar_ = makeVerticalBar(client_);
+    timeBar_->setGeometry(WindowGeometry::TimeBar.design);
+    timeBar_->hide();
 
-    LBDebug = new QListWidget(Client);
-    LBDebug->setGeometry(WindowGeometry::DebugList.design);
-    LBDebug->hide();
+    debugList_ = new QListWidget(client_);
+    debugList_->setGeometry(WindowGeometry::DebugList.design);
+    debugList_->hide();
 
-    GameClock = new QTimer(this);
-    GameClock->setInterval(1000);
-    connect(GameClock, &QTimer::timeout, this, &TFormMain::onClockTick);
+    gameClock_ = new QTimer(this);
+    gameClock_->setInterval(1000);
+    connect(gameClock_, &QTimer::timeout, this, &MainWindow::onClockTick);
 
-    ILHebrew.SetSize(50, 50);
-    ILseph.SetSize(41, 41);
-    ILsymbol.SetSize(50, 50);
+    hebrewLetters_.SetSize(50, 50);
+    spherePictures_.SetSize(41, 41);
+    symbolPictures_.SetSize(50, 50);
 }
 
-void TFormMain::FormCreate()
+void MainWindow::createParts()
 {
-    pRandom = std::make_unique<RandomSource>();
-    pSound = std::make_unique<Sound>(soundBackend_, *pRandom);
-    pTranspDraw = std::make_unique<TranspDraw>();
-    intro_ = std::make_unique<Intro>(*pTranspDraw, *PBWantedT1, static_cast<Intro::Host&>(*this));
-    cursor_ = std::make_unique<TableCursor>(*pTranspDraw, *PBWantedT1);
-    pTree = std::make_unique<SimpleTree>(&PBTree->canvas(), &ILseph, 140, 25, [this](int ms) { pause_(ms); });
-    spotlight_ = std::make_unique<TreeSpotlight>(*pTree);
-    debugLines_ = std::make_unique<ListBoxLines>(LBDebug);
-    pDBase = std::make_unique<KabbDBase>(debugLines_.get());
-    pOptions = std::make_unique<Options>();
-    session_ = std::make_unique<PlaySession>(*pDBase, *pRandom);
-    session_->apply(pOptions->settings());
+    random_ = std::make_unique<RandomSource>();
+    sound_ = std::make_unique<Sound>(soundBackend_, *random_);
+    compositor_ = std::make_unique<TranspDraw>();
+    intro_ = std::make_unique<Intro>(*compositor_, *tableBox_, static_cast<Intro::Host&>(*this));
+    cursor_ = std::make_unique<TableCursor>(*compositor_, *tableBox_);
+    tree_ = std::make_unique<SimpleTree>(&treeBox_->canvas(), &spherePictures_, 140, 25, [this](int ms) { pause_(ms); });
+    spotlight_ = std::make_unique<TreeSpotlight>(*tree_);
+    debugLines_ = std::make_unique<ListBoxLines>(debugList_);
+    knowledgeBase_ = std::make_unique<KabbDBase>(debugLines_.get());
+    options_ = std::make_unique<Options>();
+    session_ = std::make_unique<PlaySession>(*knowledgeBase_, *random_);
+    session_->apply(options_->settings());
     answers_ = std::make_unique<AnswerLog>(this, "Daten/lernstand.tsv", *debugLines_);
-    PaintBusy = true;
-    for (int i = 1; i <= std::min(pDBase->ColumnCount, 17); ++i)
-        MenueColumns[i - 1]->setText(cp1252ToUnicode(pDBase->GetColumnTitle(i)));
+    paintBusy_ = true;
+    for (int i = 1; i <= std::min(knowledgeBase_->ColumnCount, 17); ++i)
+        columnItems_[i - 1]->setText(cp1252ToUnicode(knowledgeBase_->GetColumnTitle(i)));
 }
 
-void TFormMain::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     schedulePaint();
@@ -195,110 +195,110 @@ void TFormMain::showEvent(QShowEvent* event)
 // Nothing the program draws is lost when the window is covered, so the paint handler runs only
 // when the window is first shown and after a resize: one queued call, never inside a Qt paint
 // event.
-void TFormMain::schedulePaint()
+void MainWindow::schedulePaint()
 {
     if (paintQueued_ || isShutDown())
         return;
     paintQueued_ = true;
     QMetaObject::invokeMethod(this, [this] {
         paintQueued_ = false;
-        OnPaint();
+        paintWindow();
     }, Qt::QueuedConnection);
 }
 
-void TFormMain::OnPaint()
+void MainWindow::paintWindow()
 {
     if (isShutDown())
         return;
-    if (FirstPaint) {
-        FirstPaint = false;
+    if (firstPaintPending_) {
+        firstPaintPending_ = false;
         firstPaint();
     }
     cursor_->release();
-    if (!PaintBusy)
-        RepaintPanels();
+    if (!paintBusy_)
+        repaintPanels();
 }
 
-void TFormMain::firstPaint()
+void MainWindow::firstPaint()
 {
-    if (!LoadImages())
+    if (!loadPictures())
         return;
     // A window that was minimised when the game ended starts normal: a game started as an icon
     // looks as if it did not start.
     if (session_->settings().windowState == WindowState::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
-    ShowResult("", "", "");
-    SyncSettings();
-    ShowHeader();
-    ShowPoints(0);
+    showAnswerText("", "", "");
+    syncSettings();
+    showHeader();
+    showPoints(0);
     intro_->start();
-    pTranspDraw->ReleaseAll();
-    RebuildPanelBackgrounds();
-    ImageHintergrund->update();
+    compositor_->ReleaseAll();
+    savePanelBackgrounds();
+    backgroundPicture_->update();
 }
 
-bool TFormMain::tableGame() const
+bool MainWindow::tableGame() const
 {
     return session_->settings().gameType == GameType::FindProperty;
 }
 
-void TFormMain::stopGame()
+void MainWindow::stopGame()
 {
     session_->stop();
     followClock();
 }
 
-void TFormMain::clearTableArea()
+void MainWindow::clearTableArea()
 {
-    if (pTranspDraw->BeginCompose(SlotTable) == 0)
-        pTranspDraw->Flush();
+    if (compositor_->BeginCompose(tableSlot_) == 0)
+        compositor_->Flush();
 }
 
-void TFormMain::redrawQuestionBox()
+void MainWindow::redrawQuestionBox()
 {
-    redrawText(questionBox_);
+    redrawText(questionPanel_);
 }
 
 // Anchors: boxes anchored right keep their distance to the right edge, boxes anchored at the
 // bottom their distance to the bottom; a few have width or height limits.
-void TFormMain::applyAnchors()
+void MainWindow::applyAnchors()
 {
-    const QSize client = Client->size();
-    ImageHintergrund->setGeometry(WindowGeometry::Background.in(client));
-    PBTree->setGeometry(WindowGeometry::Tree.in(client));
-    BevelR->setGeometry(WindowGeometry::TableFrame.in(client));
-    PBWantedT1->setGeometry(WindowGeometry::Table.in(client));
+    const QSize client = client_->size();
+    backgroundPicture_->setGeometry(WindowGeometry::Background.in(client));
+    treeBox_->setGeometry(WindowGeometry::Tree.in(client));
+    tableFrame_->setGeometry(WindowGeometry::TableFrame.in(client));
+    tableBox_->setGeometry(WindowGeometry::Table.in(client));
 }
 
-void TFormMain::OnResize()
+void MainWindow::onResize()
 {
     if (isShutDown())
         return;
-    pTranspDraw->ReleaseAll();
-    RebuildPanelBackgrounds();
+    compositor_->ReleaseAll();
+    savePanelBackgrounds();
 }
 
-void TFormMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     shutdown();
     event->accept();
 }
 
-void TFormMain::MenueExitClick()
+void MainWindow::quit()
 {
     shutdown();
     close();
 }
 
 // Runs once, however the window goes: "Beenden", the window's close button, the session ending.
-void TFormMain::shutdown()
+void MainWindow::shutdown()
 {
-    if (!ShutdownPending)
+    if (shutDown_)
         return;
-    ShutdownPending = false;
-    GameClock->stop();
+    shutDown_ = true;
+    gameClock_->stop();
     intro_->timer()->stop();
-    PaintBusy = true;
+    paintBusy_ = true;
     if (session_) {
         Settings last = session_->settings();
         last.windowState = isMaximized() ? WindowState::Maximised
@@ -313,12 +313,12 @@ void TFormMain::shutdown()
     intro_.reset();
     cursor_.reset();
     spotlight_.reset();
-    pDBase.reset();
-    pTree.reset();
-    pTranspDraw.reset();
+    knowledgeBase_.reset();
+    tree_.reset();
+    compositor_.reset();
     session_.reset();
-    pSound.reset();
-    pOptions.reset();
+    sound_.reset();
+    options_.reset();
     if (HighScoreDialog* highScores = dialogs_.HighScore.built())
         highScores->FormDestroy();
 }

@@ -71,7 +71,7 @@ private:
     QListWidget* box_;
 };
 
-class TFormMain : public QMainWindow, private Intro::Host {
+class MainWindow : public QMainWindow, private Intro::Host {
     Q_OBJECT
 
 public:
@@ -91,8 +91,8 @@ public:
 
     // Creates the owned objects and loads the knowledge base and options from the working
     // directory; pictures are loaded at the first paint.
-    TFormMain(SoundBackend& soundBackend, Dialogs dialogs);
-    ~TFormMain() override;
+    MainWindow(SoundBackend& soundBackend, Dialogs dialogs);
+    ~MainWindow() override;
 
     // The pauses after an answer; tests replace them so that nothing waits.
     void setPause(PauseFunction pause);
@@ -103,7 +103,7 @@ public:
     void setSaveNotice(SaveFailureNotice::Show show) { optionsSaveNotice_.setShow(std::move(show)); }
 
     // The game clock, for tests that drive time directly.
-    QTimer* gameClock() const { return GameClock; }
+    QTimer* gameClock() const { return gameClock_; }
     // The turning falcon, for tests that drive its ticks.
     Intro& intro() const { return *intro_; }
     // The learning history and the misses of the last game.
@@ -114,19 +114,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class FormMainProbe;  // tests read the state record
+    friend class MainWindowProbe;  // tests read the state record
 
     // Start-up, layout, paint, resize, shutdown
     void createComponents();
-    void FormCreate();
+    void createParts();
     void schedulePaint();
-    void OnPaint();
+    void paintWindow();
     void firstPaint();
     void applyAnchors();
-    void OnResize();
-    void MenueExitClick();
+    void onResize();
+    void quit();
     void shutdown();
-    bool isShutDown() const { return !ShutdownPending; }
+    bool isShutDown() const { return shutDown_; }
 
     // Play controller
     void startNewGame();
@@ -137,7 +137,7 @@ private:
     void onClockTick();
     void followClock();
     void applySettings(const Settings& settings);
-    void SyncSettings();
+    void syncSettings();
     void saveSettings();
     bool writeOptions(std::string* whyNot);
     void showQuestion();
@@ -152,18 +152,18 @@ private:
     void onTableHover(int x, int y);
 
     // Panels
-    void RepaintPanels();
-    void ShowWanted(const std::string& caption, const std::string& text, const std::string& markup);
-    void ShowResult(const std::string& caption, const std::string& text, const std::string& markup);
+    void repaintPanels();
+    void showQuestionText(const std::string& caption, const std::string& text, const std::string& markup);
+    void showAnswerText(const std::string& caption, const std::string& text, const std::string& markup);
     void showText(Panel<PanelText>& panel, PanelText text);
     void redrawText(Panel<PanelText>& panel);
     // The cell's text and pictures under the caption; an empty cell shows nothing.
     PanelText cellText(const std::string& caption, int column, int row) const;
-    void ShowPoints(int points);
+    void showPoints(int points);
     void redrawPoints();
-    void ShowHeader();
-    void DrawPropertyTable();
-    void ShadeWorkArea();
+    void showHeader();
+    void drawPropertyTable();
+    void shadeWorkArea();
     const ImageList* imageListForTag(const std::string& tag) const;
 
     // Menu
@@ -179,11 +179,11 @@ private:
     void setTimeMode(TimeMode mode);
     void setLevel(Level level);
     void setStartColumn(int column);
-    void MenueDokuClick();
-    void MenueInfoClick();
-    void MenueHighScoresClick();
-    void ShowIntro1Click();
-    void MenueLearningStateClick();
+    void showHelp();
+    void showAbout();
+    void showHighScores();
+    void showIntro();
+    void showLearningState();
 
     // Learning: the review after a game, the element it lights, the cells' pictures
     void noteAnswer(GameType type, const PlaySession::Verdict& verdict);
@@ -193,106 +193,107 @@ private:
     QPixmap cellPictures(const std::string& markup) const;
 
     // What the intro asks of the window
-    bool drawingBlocked() const override { return isShutDown() || PaintBusy; }
+    bool drawingBlocked() const override { return isShutDown() || paintBusy_; }
     bool tableGame() const override;
     void stopGame() override;
     void clearTableArea() override;
-    void rebuildPanelBackgrounds() override { RebuildPanelBackgrounds(); }
+    void rebuildPanelBackgrounds() override { savePanelBackgrounds(); }
     void redrawQuestionBox() override;
 
     // Image assets
-    bool LoadImages();
-    void RebuildPanelBackgrounds();
+    bool loadPictures();
+    void savePanelBackgrounds();
     void followScreenRatio();
-    QImage GetFormImage();
+    QImage windowSnapshot();
     void showLoadError(const QString& message);
 
     // Components, in their stacking order
-    QWidget* Client = nullptr;
-    PictureBox* ImageHintergrund = nullptr;
-    PaintBox* PBTree = nullptr;
-    QFrame* BevelR = nullptr;
-    PictureBox* ImageBalkenL = nullptr;
-    PictureBox* ImageBalkenR = nullptr;
-    PaintBox* PBWanted = nullptr;
-    PaintBox* PBResult = nullptr;
-    PictureBox* ImageFalke = nullptr;
-    PaintBox* PBPoints = nullptr;
-    PaintBox* PBWantedT1 = nullptr;
-    QProgressBar* ProgressBarL = nullptr;
-    QProgressBar* ProgressBarR = nullptr;
-    QListWidget* LBDebug = nullptr;
-    QTimer* GameClock = nullptr;
+    QWidget* client_ = nullptr;
+    PictureBox* backgroundPicture_ = nullptr;
+    PaintBox* treeBox_ = nullptr;
+    QFrame* tableFrame_ = nullptr;
+    PictureBox* leftBarPicture_ = nullptr;
+    PictureBox* rightBarPicture_ = nullptr;
+    PaintBox* questionBox_ = nullptr;
+    PaintBox* answerBox_ = nullptr;
+    PictureBox* falconPicture_ = nullptr;
+    PaintBox* pointsBox_ = nullptr;
+    PaintBox* tableBox_ = nullptr;
+    QProgressBar* questionsBar_ = nullptr;
+    QProgressBar* timeBar_ = nullptr;
+    QListWidget* debugList_ = nullptr;
+    QTimer* gameClock_ = nullptr;
     // Hidden pictures: the cartouches and the table cursor
-    QImage ImKartL;
-    QImage ImKartR;
-    QImage IMCursor;
-    ImageList ILHebrew;
-    ImageList ILseph;
-    ImageList ILsymbol;
-    ImageList ILassia;
-    ImageList ILhebrewLong;
+    QImage answerCartouche_;
+    QImage questionCartouche_;
+    QImage cursorPicture_;
+    ImageList hebrewLetters_;
+    ImageList spherePictures_;
+    ImageList symbolPictures_;
+    ImageList assiahPictures_;
+    ImageList hebrewWords_;
 
     // Menu items
-    QAction* MenueNewGame = nullptr;
-    QAction* MenueExit = nullptr;
-    QAction* MenueRandom = nullptr;
-    QAction* MenueComplete = nullptr;
-    QAction* MenueNoLimit = nullptr;
-    QAction* MenueTimeMedium = nullptr;
-    QAction* MenueTimerHard = nullptr;
-    QAction* MenueTutorial = nullptr;
-    QAction* MenueLow = nullptr;
-    QAction* MenueMedium = nullptr;
-    QAction* MenueHigh = nullptr;
-    std::array<QAction*, LastStartColumn> MenueColumns{};  // MenueN11 .. MenueN171
-    QAction* MenueLastPath = nullptr;
+    QAction* newGameItem_ = nullptr;
+    QAction* quitItem_ = nullptr;
+    QAction* findPathItem_ = nullptr;
+    QAction* findPropertyItem_ = nullptr;
+    QAction* noLimitItem_ = nullptr;
+    QAction* generousTimeItem_ = nullptr;
+    QAction* tightTimeItem_ = nullptr;
+    QAction* tutorialItem_ = nullptr;
+    QAction* easyItem_ = nullptr;
+    QAction* mediumItem_ = nullptr;
+    QAction* hardItem_ = nullptr;
+    std::array<QAction*, LastStartColumn> columnItems_{};  // MenueN11 .. MenueN171
+    QAction* lastPathItem_ = nullptr;
     // A menu item that switches one setting on and off, and how to read the setting for its mark.
     struct SettingSwitch {
         QAction* item;
         std::function<bool(const Settings&)> isOn;
     };
     std::vector<SettingSwitch> switches_;
-    QAction* MenueDrill = nullptr;
-    QAction* MenueLearningState = nullptr;
-    QAction* MenueDoku = nullptr;
-    QAction* MenueInfo = nullptr;
-    QAction* MenueHighScores = nullptr;
-    QAction* ShowIntri1 = nullptr;
+    QAction* drillItem_ = nullptr;
+    QAction* learningStateItem_ = nullptr;
+    QAction* helpItem_ = nullptr;
+    QAction* aboutItem_ = nullptr;
+    QAction* highScoresItem_ = nullptr;
+    QAction* introItem_ = nullptr;
 
     // State record
-    TableLayout CurrentTable;  // the property table as last drawn
+    TableLayout currentTable_;  // the property table as last drawn
     TreeHover treeHover_;
     TableHover tableHover_;
-    Panel<PanelText> questionBox_;
-    Panel<PanelText> answerBox_;
-    Panel<int> pointsBox_;
-    int SlotTable = TranspDraw::NoSlot;
-    int SlotTableBack = TranspDraw::NoSlot;
-    bool PaintBusy = true;
-    std::unique_ptr<RandomSource> pRandom;
-    std::unique_ptr<Sound> pSound;
-    std::unique_ptr<TranspDraw> pTranspDraw;
-    std::unique_ptr<SimpleTree> pTree;
-    std::unique_ptr<KabbDBase> pDBase;
+    Panel<PanelText> questionPanel_;
+    Panel<PanelText> answerPanel_;
+    Panel<int> pointsPanel_;
+    int tableSlot_ = TranspDraw::NoSlot;
+    int tableBackdropSlot_ = TranspDraw::NoSlot;
+    bool paintBusy_ = true;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<Sound> sound_;
+    std::unique_ptr<TranspDraw> compositor_;
+    std::unique_ptr<SimpleTree> tree_;
+    std::unique_ptr<KabbDBase> knowledgeBase_;
     // The settings and the rules of play.
     std::unique_ptr<PlaySession> session_;
-    std::unique_ptr<Options> pOptions;
+    std::unique_ptr<Options> options_;
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<TableCursor> cursor_;
     std::unique_ptr<AnswerLog> answers_;
     std::unique_ptr<TreeSpotlight> spotlight_;
 
-    bool FirstPaint = true;
+    bool firstPaintPending_ = true;
     // The device pixel ratio the pictures were loaded for.
-    qreal PicturesRatio = 0;
+    qreal picturesRatio_ = 0;
     // The pictures being loaded on a second thread since the window was created; the first
     // paint takes them.
     std::future<WindowPictures> picturesAhead_;
-    bool ShutdownPending = true;
+    // Set once the window has shut down: every handler returns at once.
+    bool shutDown_ = false;
 
     // The shading the table backdrop was made with.
-    bool BackdropShaded = false;
+    bool backdropShaded_ = false;
 
     // A game ended while the high scores were open from the menu: its review follows when they close.
     bool ReviewPending = false;

@@ -8,13 +8,13 @@
 #include "SimpleTree.h"
 #include "TranspDraw.h"
 
-void TFormMain::onTreeHover(int x, int y)
+void MainWindow::onTreeHover(int x, int y)
 {
     if (isShutDown() || !session_->running() || tableGame())
         return;
     const Settings& settings = session_->settings();
     TreeHover& hover = treeHover_;
-    hover.now = pTree->ElementAt(x, y);
+    hover.now = tree_->ElementAt(x, y);
     if (!Element::isElement(hover.now))
         hover.now = 0;
     if (Element::isElement(hover.now))
@@ -22,41 +22,41 @@ void TFormMain::onTreeHover(int x, int y)
     if (settings.highlight) {
         if (settings.lastPath) {
             if (Element::isElement(hover.now) && hover.now != hover.lastLit) {
-                pTree->RestoreElement(hover.lastLit);
-                pTree->HighlightElement(hover.now);
+                tree_->RestoreElement(hover.lastLit);
+                tree_->HighlightElement(hover.now);
                 hover.lastLit = hover.now;
             }
         } else if (hover.now != hover.previous) {
             if (Element::isElement(hover.previous))
-                pTree->RestoreElement(hover.previous);
+                tree_->RestoreElement(hover.previous);
             if (Element::isElement(hover.now))
-                pTree->HighlightElement(hover.now);
+                tree_->HighlightElement(hover.now);
         }
     }
     if (settings.level == Level::Tutorial && hover.now != hover.previous) {
         if (!settings.lastPath)
-            ShowResult("", "", "");
+            showAnswerText("", "", "");
         if (Element::isElement(hover.now)) {
             const int e = settings.lastPath ? hover.lastLit : hover.now;
-            showText(answerBox_, cellText("", session_->question().Column, e));
+            showText(answerPanel_, cellText("", session_->question().Column, e));
         }
     }
     hover.previous = hover.now;
 }
 
-void TFormMain::onTableHover(int x, int y)
+void MainWindow::onTableHover(int x, int y)
 {
     if (isShutDown() || !session_->running() || !tableGame())
         return;
     const Game& game = session_->game();
     // Measured on every move: the table widens with the window.
-    const TableLayout table = CurrentTable.inBox(PBWantedT1->size());
+    const TableLayout table = currentTable_.inBox(tableBox_->size());
     int line = table.lineAt(QPoint(x, y));
     // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
     if (!Element::isElement(line) || game.GetListRow(line) == 0)
         line = 0;
     if (!cursor_->moveTo(line, table)) {
-        pTranspDraw->ReleaseAll();
+        compositor_->ReleaseAll();
         return;
     }
     tableHover_.line = line;
@@ -64,9 +64,9 @@ void TFormMain::onTableHover(int x, int y)
         const int path = game.GetListRow(line);
         if (path != tableHover_.litPath) {
             if (Element::isElement(tableHover_.litPath))
-                pTree->RestoreElement(tableHover_.litPath);
+                tree_->RestoreElement(tableHover_.litPath);
             if (Element::isElement(path))
-                pTree->HighlightElement(path);
+                tree_->HighlightElement(path);
             tableHover_.litPath = path;
         }
     }

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-void TFormMain::showLoadError(const QString& message)
+void MainWindow::showLoadError(const QString& message)
 {
     if (errorReport_)
         errorReport_(message);
@@ -21,55 +21,55 @@ void TFormMain::showLoadError(const QString& message)
 }
 
 // A file that cannot be loaded stops the loading there: the error is shown, the pictures after
-// it stay empty, and PaintBusy stays set, so the intro and the background rebuild stay off.
-bool TFormMain::LoadImages()
+// it stay empty, and paintBusy_ stays set, so the intro and the background rebuild stay off.
+bool MainWindow::loadPictures()
 {
-    PicturesRatio = devicePixelRatioF();
+    picturesRatio_ = devicePixelRatioF();
     std::optional<WindowPictures> ahead;
     if (picturesAhead_.valid())
         ahead = picturesAhead_.get();
     // Loaded ahead for another screen, or needed again after a screen change: loaded here.
-    WindowPictures pictures = ahead && ahead->Ratio == PicturesRatio
+    WindowPictures pictures = ahead && ahead->Ratio == picturesRatio_
         ? std::move(*ahead)
-        : loadWindowPictures(PicturesRatio, DesignBackgroundSize);
-    IMCursor = pictures.Cursor;
-    ImKartL = pictures.CartoucheLeft;
-    ImKartR = pictures.CartoucheRight;
+        : loadWindowPictures(picturesRatio_, DesignBackgroundSize);
+    cursorPicture_ = pictures.Cursor;
+    answerCartouche_ = pictures.CartoucheLeft;
+    questionCartouche_ = pictures.CartoucheRight;
     // At design size the box shows the picture as it is; at any other size a stretched copy.
-    ImageHintergrund->setPicture(pictures.Background, pictures.Background);
-    ImageFalke->setPicture(pictures.Falcon);
-    ImageBalkenL->setPicture(pictures.Bar);
-    ImageBalkenR->setPicture(pictures.Bar);
-    ILassia = std::move(pictures.Assia);
-    ILhebrewLong = std::move(pictures.HebrewWords);
-    ILHebrew = std::move(pictures.Letters);
-    ILsymbol = std::move(pictures.Symbols);
-    ILseph = std::move(pictures.Spheres);
-    cursor_->setPicture(IMCursor);
+    backgroundPicture_->setPicture(pictures.Background, pictures.Background);
+    falconPicture_->setPicture(pictures.Falcon);
+    leftBarPicture_->setPicture(pictures.Bar);
+    rightBarPicture_->setPicture(pictures.Bar);
+    assiahPictures_ = std::move(pictures.Assia);
+    hebrewWords_ = std::move(pictures.HebrewWords);
+    hebrewLetters_ = std::move(pictures.Letters);
+    symbolPictures_ = std::move(pictures.Symbols);
+    spherePictures_ = std::move(pictures.Spheres);
+    cursor_->setPicture(cursorPicture_);
     if (!pictures.Error.isEmpty()) {
-        PaintBusy = true;
+        paintBusy_ = true;
         showLoadError(pictures.Error);
         return false;
     }
-    PaintBusy = false;
+    paintBusy_ = false;
     return true;
 }
 
 // The client area as the player sees it, without what the paint boxes show: the background
 // picture, the falcon, the bars.
-QImage TFormMain::GetFormImage()
+QImage MainWindow::windowSnapshot()
 {
-    const std::array<PaintBox*, 5> boxes{PBTree, PBWanted, PBResult, PBPoints, PBWantedT1};
+    const std::array<PaintBox*, 5> boxes{treeBox_, questionBox_, answerBox_, pointsBox_, tableBox_};
     for (PaintBox* box : boxes)
         box->setContentHidden(true);
     // At the screen's resolution, so the panels' backgrounds are as sharp as the window's.
     const qreal ratio = devicePixelRatioF();
-    QImage image(deviceRect(Client->rect(), ratio).size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(deviceRect(client_->rect(), ratio).size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Window));
     {
         QPainter painter(&image);
-        Client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     for (PaintBox* box : boxes)
         box->setContentHidden(false);
@@ -78,36 +78,36 @@ QImage TFormMain::GetFormImage()
 
 // On a screen of another device pixel ratio the pictures are loaded again for it, and every panel
 // is drawn anew, as after a resize.
-void TFormMain::followScreenRatio()
+void MainWindow::followScreenRatio()
 {
-    if (isShutDown() || PaintBusy || FirstPaint || PicturesRatio == devicePixelRatioF())
+    if (isShutDown() || paintBusy_ || firstPaintPending_ || picturesRatio_ == devicePixelRatioF())
         return;
-    if (!LoadImages())
+    if (!loadPictures())
         return;
-    OnResize();
-    RepaintPanels();
+    onResize();
+    repaintPanels();
 }
 
-void TFormMain::RebuildPanelBackgrounds()
+void MainWindow::savePanelBackgrounds()
 {
-    if (PaintBusy || isShutDown())
+    if (paintBusy_ || isShutDown())
         return;
-    PaintBusy = true;
-    const QImage snapshot = GetFormImage();
-    TranspDraw& compositor = *pTranspDraw;
+    paintBusy_ = true;
+    const QImage snapshot = windowSnapshot();
+    TranspDraw& compositor = *compositor_;
     compositor.ReleaseAll();
     cursor_->release();
-    SlotTable = SlotTableBack = TranspDraw::NoSlot;
-    pointsBox_.slot = compositor.CaptureBox(snapshot, *PBPoints);
-    answerBox_.slot = compositor.CaptureBox(snapshot, *PBResult);
-    questionBox_.slot = compositor.CaptureBox(snapshot, *PBWanted);
-    SlotTable = compositor.CaptureBox(snapshot, *PBWantedT1);
+    tableSlot_ = tableBackdropSlot_ = TranspDraw::NoSlot;
+    pointsPanel_.slot = compositor.CaptureBox(snapshot, *pointsBox_);
+    answerPanel_.slot = compositor.CaptureBox(snapshot, *answerBox_);
+    questionPanel_.slot = compositor.CaptureBox(snapshot, *questionBox_);
+    tableSlot_ = compositor.CaptureBox(snapshot, *tableBox_);
     intro_->setBackgroundSlot(compositor.CaptureBoxPart(snapshot, Intro::Area.x(), Intro::Area.y(),
-        Intro::Area.width(), Intro::Area.height(), *PBWantedT1));
+        Intro::Area.width(), Intro::Area.height(), *tableBox_));
     // Every later composition of the two text boxes starts from a background with its cartouche.
-    if (questionBox_.slot != TranspDraw::NoSlot)
-        compositor.Slots[static_cast<std::size_t>(questionBox_.slot)].Saved->Draw(0, 0, ImKartR);
-    if (answerBox_.slot != TranspDraw::NoSlot)
-        compositor.Slots[static_cast<std::size_t>(answerBox_.slot)].Saved->Draw(0, 0, ImKartL);
-    PaintBusy = false;
+    if (questionPanel_.slot != TranspDraw::NoSlot)
+        compositor.Slots[static_cast<std::size_t>(questionPanel_.slot)].Saved->Draw(0, 0, questionCartouche_);
+    if (answerPanel_.slot != TranspDraw::NoSlot)
+        compositor.Slots[static_cast<std::size_t>(answerPanel_.slot)].Saved->Draw(0, 0, answerCartouche_);
+    paintBusy_ = false;
 }

@@ -25,33 +25,33 @@ constexpr int BesideTreeGap = 12;
 
 } // namespace
 
-void TFormMain::noteAnswer(GameType type, const PlaySession::Verdict& verdict)
+void MainWindow::noteAnswer(GameType type, const PlaySession::Verdict& verdict)
 {
-    answers_->record(*pDBase, {type, verdict.asked.Column, verdict.asked.Row, verdict.chosen}, verdict.right,
+    answers_->record(*knowledgeBase_, {type, verdict.asked.Column, verdict.asked.Row, verdict.chosen}, verdict.right,
                      QDateTime::currentDateTime());
 }
 
 // After the game's own end (and its high-score dialog): the review of its misses, unless the player
 // turned it off or answered everything right.
-void TFormMain::offerReview()
+void MainWindow::offerReview()
 {
     ReviewPending = false;
     if (isShutDown() || !session_->settings().review || answers_->misses().empty())
         return;
     auto* review = new ReviewDialog(
-        reviewEntries(*pDBase, answers_->misses(), [this](const std::string& markup) { return cellPictures(markup); }),
+        reviewEntries(*knowledgeBase_, answers_->misses(), [this](const std::string& markup) { return cellPictures(markup); }),
         answers_->answered(), this);
     review->setAttribute(Qt::WA_DeleteOnClose);
     placeBesideTree(review);
-    connect(review, &ReviewDialog::elementChosen, this, &TFormMain::lightReviewElement);
+    connect(review, &ReviewDialog::elementChosen, this, &MainWindow::lightReviewElement);
     review->open();
 }
 
 // The review stands right of the tree, so that the element it lights can be seen; on a screen
 // too narrow for both it keeps to the screen.
-void TFormMain::placeBesideTree(QWidget* review) const
+void MainWindow::placeBesideTree(QWidget* review) const
 {
-    const QRect tree(PBTree->mapToGlobal(QPoint(0, 0)), PBTree->size());
+    const QRect tree(treeBox_->mapToGlobal(QPoint(0, 0)), treeBox_->size());
     const QRect screenArea = screen()->availableGeometry();
     QPoint at(tree.right() + BesideTreeGap, frameGeometry().top());
     at.setX(std::max(screenArea.left(), std::min(at.x(), screenArea.right() + 1 - review->width())));
@@ -59,14 +59,14 @@ void TFormMain::placeBesideTree(QWidget* review) const
     review->move(at);
 }
 
-void TFormMain::lightReviewElement(int element)
+void MainWindow::lightReviewElement(int element)
 {
     if (!isShutDown())
         spotlight_->light(element);
 }
 
 // The cell's pictures side by side, as the panels draw them.
-QPixmap TFormMain::cellPictures(const std::string& markup) const
+QPixmap MainWindow::cellPictures(const std::string& markup) const
 {
     const PictureMarkup request = SplitPictureMarkup(markup, KabbDBase::MaxRows);
     const ImageList* list = imageListForTag(request.Tag);
@@ -88,11 +88,11 @@ QPixmap TFormMain::cellPictures(const std::string& markup) const
     return row;
 }
 
-void TFormMain::MenueLearningStateClick()
+void MainWindow::showLearningState()
 {
     if (isShutDown())
         return;
-    auto* window = new LearningStateDialog(*pDBase, answers_->history(), this);
+    auto* window = new LearningStateDialog(*knowledgeBase_, answers_->history(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The column the player practises comes first.
     window->setColumn(session_->settings().startColumn);

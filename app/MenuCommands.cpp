@@ -41,91 +41,91 @@ void showModally(QDialog* dialog)
 
 } // namespace
 
-void TFormMain::createMenu()
+void MainWindow::createMenu()
 {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    MenueNewGame = datei->addAction(QStringLiteral("Neues Spiel"));
-    MenueExit = datei->addAction(QStringLiteral("Beenden"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+    newGameItem_ = fileMenu->addAction(QStringLiteral("Neues Spiel"));
+    quitItem_ = fileMenu->addAction(QStringLiteral("Beenden"));
     // The keys every desktop game has; the captions stay as they are.
-    MenueNewGame->setShortcut(QKeySequence(Qt::Key_F2));
-    MenueExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(MenueNewGame, &QAction::triggered, this, &TFormMain::startNewGame);
-    connect(MenueExit, &QAction::triggered, this, &TFormMain::MenueExitClick);
+    newGameItem_->setShortcut(QKeySequence(Qt::Key_F2));
+    quitItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(newGameItem_, &QAction::triggered, this, &MainWindow::startNewGame);
+    connect(quitItem_, &QAction::triggered, this, &MainWindow::quit);
 
-    QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    QMenu* gameType = spiel->addMenu(QStringLiteral("Spieltyp"));
-    auto* typeGroup = new QActionGroup(gameType);
-    MenueRandom = addRadio(gameType, typeGroup, QStringLiteral("Eigenschaft-->Pfad"));
-    MenueComplete = addRadio(gameType, typeGroup, QStringLiteral("Pfad-->Eigenschaft"));
-    connect(MenueRandom, &QAction::triggered, this, [this] { setGameType(GameType::FindPath); });
-    connect(MenueComplete, &QAction::triggered, this, [this] { setGameType(GameType::FindProperty); });
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    QMenu* gameTypeMenu = gameMenu->addMenu(QStringLiteral("Spieltyp"));
+    auto* typeGroup = new QActionGroup(gameTypeMenu);
+    findPathItem_ = addRadio(gameTypeMenu, typeGroup, QStringLiteral("Eigenschaft-->Pfad"));
+    findPropertyItem_ = addRadio(gameTypeMenu, typeGroup, QStringLiteral("Pfad-->Eigenschaft"));
+    connect(findPathItem_, &QAction::triggered, this, [this] { setGameType(GameType::FindPath); });
+    connect(findPropertyItem_, &QAction::triggered, this, [this] { setGameType(GameType::FindProperty); });
 
-    QMenu* zeit = spiel->addMenu(QStringLiteral("Zeit"));
-    auto* timeGroup = new QActionGroup(zeit);
-    MenueNoLimit = addRadio(zeit, timeGroup, QStringLiteral("Ohne Grenze"));
-    MenueTimeMedium = addRadio(zeit, timeGroup, QStringLiteral("genug Zeit"));
-    MenueTimerHard = addRadio(zeit, timeGroup, QStringLiteral("zu wenig"));
-    connect(MenueNoLimit, &QAction::triggered, this, [this] { setTimeMode(TimeMode::NoLimit); });
-    connect(MenueTimeMedium, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Generous); });
-    connect(MenueTimerHard, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Tight); });
+    QMenu* timeMenu = gameMenu->addMenu(QStringLiteral("Zeit"));
+    auto* timeGroup = new QActionGroup(timeMenu);
+    noLimitItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("Ohne Grenze"));
+    generousTimeItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("genug Zeit"));
+    tightTimeItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("zu wenig"));
+    connect(noLimitItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::NoLimit); });
+    connect(generousTimeItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Generous); });
+    connect(tightTimeItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Tight); });
 
-    QMenu* schwierigkeit = spiel->addMenu(QStringLiteral("Schwierigkeit"));
-    auto* levelGroup = new QActionGroup(schwierigkeit);
-    MenueTutorial = addRadio(schwierigkeit, levelGroup, QStringLiteral("Lernmodus"));
-    MenueLow = addRadio(schwierigkeit, levelGroup, QStringLiteral("leicht    (Eine Spalte)"));
-    MenueMedium = addRadio(schwierigkeit, levelGroup, QStringLiteral("mittel    (%1 Fragen)").arg(Game::MediumQuestions));
-    MenueHigh = addRadio(schwierigkeit, levelGroup, QStringLiteral("schwer (%1 Fragen)").arg(Game::HardQuestions));
-    connect(MenueTutorial, &QAction::triggered, this, [this] { setLevel(Level::Tutorial); });
-    connect(MenueLow, &QAction::triggered, this, [this] { setLevel(Level::Easy); });
-    connect(MenueMedium, &QAction::triggered, this, [this] { setLevel(Level::Medium); });
-    connect(MenueHigh, &QAction::triggered, this, [this] { setLevel(Level::Hard); });
+    QMenu* levelMenu = gameMenu->addMenu(QStringLiteral("Schwierigkeit"));
+    auto* levelGroup = new QActionGroup(levelMenu);
+    tutorialItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("Lernmodus"));
+    easyItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("leicht    (Eine Spalte)"));
+    mediumItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("mittel    (%1 Fragen)").arg(Game::MediumQuestions));
+    hardItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("schwer (%1 Fragen)").arg(Game::HardQuestions));
+    connect(tutorialItem_, &QAction::triggered, this, [this] { setLevel(Level::Tutorial); });
+    connect(easyItem_, &QAction::triggered, this, [this] { setLevel(Level::Easy); });
+    connect(mediumItem_, &QAction::triggered, this, [this] { setLevel(Level::Medium); });
+    connect(hardItem_, &QAction::triggered, this, [this] { setLevel(Level::Hard); });
 
-    QMenu* spalten = spiel->addMenu(QStringLiteral("(Start-) Spalte"));
-    auto* columnGroup = new QActionGroup(spalten);
+    QMenu* columnMenu = gameMenu->addMenu(QStringLiteral("(Start-) Spalte"));
+    auto* columnGroup = new QActionGroup(columnMenu);
     for (int k = FirstStartColumn; k <= LastStartColumn; ++k) {
-        QAction* item = addRadio(spalten, columnGroup, QString::number(k));
+        QAction* item = addRadio(columnMenu, columnGroup, QString::number(k));
         connect(item, &QAction::triggered, this, [this, k] { setStartColumn(k); });
-        MenueColumns[static_cast<std::size_t>(k - 1)] = item;
+        columnItems_[static_cast<std::size_t>(k - 1)] = item;
     }
-    MenueColumns.back()->setVisible(false);
-    spiel->addSeparator();
-    MenueDrill = spiel->addAction(QStringLiteral("Schwächen üben"));
-    connect(MenueDrill, &QAction::triggered, this, &TFormMain::startDrill);
-    MenueLearningState = spiel->addAction(QStringLiteral("Lernstand…"));
-    connect(MenueLearningState, &QAction::triggered, this, &TFormMain::MenueLearningStateClick);
+    columnItems_.back()->setVisible(false);
+    gameMenu->addSeparator();
+    drillItem_ = gameMenu->addAction(QStringLiteral("Schwächen üben"));
+    connect(drillItem_, &QAction::triggered, this, &MainWindow::startDrill);
+    learningStateItem_ = gameMenu->addAction(QStringLiteral("Lernstand…"));
+    connect(learningStateItem_, &QAction::triggered, this, &MainWindow::showLearningState);
 
-    QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    addSwitch(optionen, QStringLiteral("Blockiere Mehrdeutigkeit"), &Settings::blockAmbiguity);
-    addSwitch(optionen, QStringLiteral("Hervorhebung unter Maus"), &Settings::highlight);
-    MenueLastPath = addSwitch(optionen, QStringLiteral("Letzter hervorgehobener Pfad"), &Settings::lastPath);
-    QAction* allSoundsOn = optionen->addAction(QStringLiteral("Gesamten Sound an"));
-    QAction* allSoundsOff = optionen->addAction(QStringLiteral("Gesamten Sound aus"));
+    QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    addSwitch(optionsMenu, QStringLiteral("Blockiere Mehrdeutigkeit"), &Settings::blockAmbiguity);
+    addSwitch(optionsMenu, QStringLiteral("Hervorhebung unter Maus"), &Settings::highlight);
+    lastPathItem_ = addSwitch(optionsMenu, QStringLiteral("Letzter hervorgehobener Pfad"), &Settings::lastPath);
+    QAction* allSoundsOn = optionsMenu->addAction(QStringLiteral("Gesamten Sound an"));
+    QAction* allSoundsOff = optionsMenu->addAction(QStringLiteral("Gesamten Sound aus"));
     connect(allSoundsOn, &QAction::triggered, this, [this] { setAllSounds(true); });
     connect(allSoundsOff, &QAction::triggered, this, [this] { setAllSounds(false); });
-    addSoundSwitch(optionen, QStringLiteral("Sound: Sytem "), SoundSwitch::System);
-    addSoundSwitch(optionen, QStringLiteral("Sound: richtige Antwort"), SoundSwitch::Hit);
-    addSoundSwitch(optionen, QStringLiteral("Sound: falsche Antwort "), SoundSwitch::Miss);
-    addSwitch(optionen, QStringLiteral("Schattierung der Ausgabebox"), &Settings::shade);
-    optionen->addSeparator();
-    addSwitch(optionen, QStringLiteral("Rückblick nach dem Spiel"), &Settings::review);
+    addSoundSwitch(optionsMenu, QStringLiteral("Sound: Sytem "), SoundSwitch::System);
+    addSoundSwitch(optionsMenu, QStringLiteral("Sound: richtige Antwort"), SoundSwitch::Hit);
+    addSoundSwitch(optionsMenu, QStringLiteral("Sound: falsche Antwort "), SoundSwitch::Miss);
+    addSwitch(optionsMenu, QStringLiteral("Schattierung der Ausgabebox"), &Settings::shade);
+    optionsMenu->addSeparator();
+    addSwitch(optionsMenu, QStringLiteral("Rückblick nach dem Spiel"), &Settings::review);
 
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    MenueDoku = hilfe->addAction(QStringLiteral("Dokumentation"));
-    MenueInfo = hilfe->addAction(QStringLiteral("Info"));
-    MenueHighScores = hilfe->addAction(QStringLiteral("HighScores"));
-    ShowIntri1 = hilfe->addAction(QStringLiteral("Intro"));
-    MenueDoku->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(MenueDoku, &QAction::triggered, this, &TFormMain::MenueDokuClick);
-    connect(MenueInfo, &QAction::triggered, this, &TFormMain::MenueInfoClick);
-    connect(MenueHighScores, &QAction::triggered, this, &TFormMain::MenueHighScoresClick);
-    connect(ShowIntri1, &QAction::triggered, this, &TFormMain::ShowIntro1Click);
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    helpItem_ = helpMenu->addAction(QStringLiteral("Dokumentation"));
+    aboutItem_ = helpMenu->addAction(QStringLiteral("Info"));
+    highScoresItem_ = helpMenu->addAction(QStringLiteral("HighScores"));
+    introItem_ = helpMenu->addAction(QStringLiteral("Intro"));
+    helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpItem_, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(aboutItem_, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(highScoresItem_, &QAction::triggered, this, &MainWindow::showHighScores);
+    connect(introItem_, &QAction::triggered, this, &MainWindow::showIntro);
 
     // The marks of the defaults, until the first paint puts the stored settings in.
     showSettingsInMenu(Settings{});
 }
 
 // A switch's mark shows its setting; a click flips the setting and applies it.
-QAction* TFormMain::addSwitch(QMenu* menu, const QString& caption, std::function<bool(const Settings&)> isOn,
+QAction* MainWindow::addSwitch(QMenu* menu, const QString& caption, std::function<bool(const Settings&)> isOn,
                               std::function<void(Settings&)> flip)
 {
     QAction* item = addToggle(menu, caption);
@@ -140,21 +140,21 @@ QAction* TFormMain::addSwitch(QMenu* menu, const QString& caption, std::function
     return item;
 }
 
-QAction* TFormMain::addSwitch(QMenu* menu, const QString& caption, bool Settings::*setting)
+QAction* MainWindow::addSwitch(QMenu* menu, const QString& caption, bool Settings::*setting)
 {
     return addSwitch(
         menu, caption, [setting](const Settings& s) { return s.*setting; },
         [setting](Settings& s) { s.*setting = !(s.*setting); });
 }
 
-void TFormMain::addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch which)
+void MainWindow::addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch which)
 {
     addSwitch(
         menu, caption, [which](const Settings& s) { return soundOn(s.soundBits, which); },
         [which](Settings& s) { s.soundBits = plainSoundBits(s.soundBits) ^ storedNumber(which); });
 }
 
-void TFormMain::setAllSounds(bool on)
+void MainWindow::setAllSounds(bool on)
 {
     if (isShutDown())
         return;
@@ -164,79 +164,79 @@ void TFormMain::setAllSounds(bool on)
 }
 
 // Every mark of the menu from the settings: one radio item of each group, every switch.
-void TFormMain::showSettingsInMenu(const Settings& settings)
+void MainWindow::showSettingsInMenu(const Settings& settings)
 {
     // No signal blocker here: the radio groups learn of a new mark through the item's changed()
     // signal, and the handlers listen to triggered(), which setChecked never emits.
-    (settings.gameType == GameType::FindProperty ? MenueComplete : MenueRandom)->setChecked(true);
-    QAction* timeMark = settings.timeMode == TimeMode::Generous ? MenueTimeMedium
-        : settings.timeMode == TimeMode::Tight                  ? MenueTimerHard
-                                                                : MenueNoLimit;
+    (settings.gameType == GameType::FindProperty ? findPropertyItem_ : findPathItem_)->setChecked(true);
+    QAction* timeMark = settings.timeMode == TimeMode::Generous ? generousTimeItem_
+        : settings.timeMode == TimeMode::Tight                  ? tightTimeItem_
+                                                                : noLimitItem_;
     timeMark->setChecked(true);
-    QAction* levelMark = settings.level == Level::Tutorial ? MenueTutorial
-        : settings.level == Level::Medium                  ? MenueMedium
-        : settings.level == Level::Hard                    ? MenueHigh
-                                                           : MenueLow;
+    QAction* levelMark = settings.level == Level::Tutorial ? tutorialItem_
+        : settings.level == Level::Medium                  ? mediumItem_
+        : settings.level == Level::Hard                    ? hardItem_
+                                                           : easyItem_;
     levelMark->setChecked(true);
     const int column = settings.startColumn;
     if (column >= FirstStartColumn && column <= LastStartColumn)
-        MenueColumns[static_cast<std::size_t>(column - 1)]->setChecked(true);
+        columnItems_[static_cast<std::size_t>(column - 1)]->setChecked(true);
     for (const SettingSwitch& settingSwitch : switches_)
         settingSwitch.item->setChecked(settingSwitch.isOn(settings));
-    MenueLastPath->setEnabled(settings.highlight);
+    lastPathItem_->setEnabled(settings.highlight);
 }
 
 // A setting of play chosen from the menu stops a running game, even when it stays as it was.
-void TFormMain::choosePlaySettings(const Settings& settings, bool showsHeader)
+void MainWindow::choosePlaySettings(const Settings& settings, bool showsHeader)
 {
     if (isShutDown())
         return;
     session_->stop();
     session_->apply(settings);
     if (showsHeader)
-        ShowHeader();
-    SyncSettings();
+        showHeader();
+    syncSettings();
 }
 
-void TFormMain::setGameType(GameType type)
+void MainWindow::setGameType(GameType type)
 {
     Settings changed = session_->settings();
     changed.gameType = type;
     choosePlaySettings(changed, true);
 }
 
-void TFormMain::setTimeMode(TimeMode mode)
+void MainWindow::setTimeMode(TimeMode mode)
 {
     Settings changed = session_->settings();
     changed.timeMode = mode;
     choosePlaySettings(changed, false);
 }
 
-void TFormMain::setLevel(Level level)
+void MainWindow::setLevel(Level level)
 {
     Settings changed = session_->settings();
     changed.level = level;
     choosePlaySettings(changed, true);
 }
 
-void TFormMain::setStartColumn(int column)
+void MainWindow::setStartColumn(int column)
 {
     Settings changed = session_->settings();
     changed.startColumn = column;
     choosePlaySettings(changed, false);
 }
 
-void TFormMain::MenueDokuClick()
+void MainWindow::showHelp()
 {
     showModally(dialogs_.Help.get());
 }
 
-void TFormMain::MenueInfoClick()
+void MainWindow::showAbout()
 {
     showModally(dialogs_.About.get());
 }
 
-void TFormMain::MenueHighScoresClick()
+void MainWindow::showHighScores()
 {
     HighScoreDialog* highScores = isShutDown() ? nullptr : dialogs_.HighScore.get();
     if (!highScores)
@@ -251,10 +251,10 @@ void TFormMain::MenueHighScoresClick()
         offerReview();
 }
 
-void TFormMain::ShowIntro1Click()
+void MainWindow::showIntro()
 {
     if (isShutDown())
         return;
     intro_->start();
-    SyncSettings();
+    syncSettings();
 }

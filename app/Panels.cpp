@@ -58,50 +58,50 @@ std::string levelHeading(Level level)
 
 } // namespace
 
-const ImageList* TFormMain::imageListForTag(const std::string& tag) const
+const ImageList* MainWindow::imageListForTag(const std::string& tag) const
 {
     if (tag == "heb")
-        return &ILHebrew;
+        return &hebrewLetters_;
     if (tag == "hebw")
-        return &ILhebrewLong;
+        return &hebrewWords_;
     if (tag == "astro")
-        return &ILsymbol;
+        return &symbolPictures_;
     if (tag == "assiah")
-        return &ILassia;
+        return &assiahPictures_;
     return nullptr;
 }
 
-void TFormMain::RepaintPanels()
+void MainWindow::repaintPanels()
 {
-    pTree->DrawTree();
-    redrawText(answerBox_);
-    redrawText(questionBox_);
+    tree_->DrawTree();
+    redrawText(answerPanel_);
+    redrawText(questionPanel_);
     redrawPoints();
     if (!intro_->running()) {
-        DrawPropertyTable();
+        drawPropertyTable();
     } else {
         clearTableArea();
     }
 }
 
-void TFormMain::ShowWanted(const std::string& caption, const std::string& text, const std::string& markup)
+void MainWindow::showQuestionText(const std::string& caption, const std::string& text, const std::string& markup)
 {
-    showText(questionBox_, {caption, text, markup});
+    showText(questionPanel_, {caption, text, markup});
 }
 
-void TFormMain::ShowResult(const std::string& caption, const std::string& text, const std::string& markup)
+void MainWindow::showAnswerText(const std::string& caption, const std::string& text, const std::string& markup)
 {
-    showText(answerBox_, {caption, text, markup});
+    showText(answerPanel_, {caption, text, markup});
 }
 
-PanelText TFormMain::cellText(const std::string& caption, int column, int row) const
+PanelText MainWindow::cellText(const std::string& caption, int column, int row) const
 {
-    const std::string text = pDBase->GetCellText(column, row);
-    const std::string markup = pDBase->GetCellMarkup(column, row);
+    const std::string text = knowledgeBase_->GetCellText(column, row);
+    const std::string markup = knowledgeBase_->GetCellMarkup(column, row);
     return {caption, text == NoValue ? "" : text, markup == NoValue ? "" : markup};
 }
 
-void TFormMain::showText(Panel<PanelText>& panel, PanelText text)
+void MainWindow::showText(Panel<PanelText>& panel, PanelText text)
 {
     if (isShutDown())
         return;
@@ -111,17 +111,17 @@ void TFormMain::showText(Panel<PanelText>& panel, PanelText text)
 
 // The caption and the text are drawn when there is a text; the pictures whenever the markup names
 // some.
-void TFormMain::redrawText(Panel<PanelText>& panel)
+void MainWindow::redrawText(Panel<PanelText>& panel)
 {
     if (isShutDown())
         return;
-    if (slotMissing(*pTranspDraw, panel.slot))
-        RebuildPanelBackgrounds();
-    if (pTranspDraw->BeginCompose(panel.slot) != 0)
+    if (slotMissing(*compositor_, panel.slot))
+        savePanelBackgrounds();
+    if (compositor_->BeginCompose(panel.slot) != 0)
         return;
     const PanelText& shown = panel.shown;
-    const int boxWidth = pTranspDraw->Slots[static_cast<std::size_t>(panel.slot)].Width;
-    Canvas& work = pTranspDraw->WorkBitmap;
+    const int boxWidth = compositor_->Slots[static_cast<std::size_t>(panel.slot)].Width;
+    Canvas& work = compositor_->WorkBitmap;
     if (!shown.text.empty()) {
         work.Font.SetSize(10);
         work.TextOut(40, 10, shown.caption);
@@ -141,26 +141,26 @@ void TFormMain::redrawText(Panel<PanelText>& panel)
                 list->Draw(work, 30 + 70 * static_cast<int>(k), 17, request.Numbers[k]);
         }
     }
-    pTranspDraw->Flush();
+    compositor_->Flush();
 }
 
-void TFormMain::ShowPoints(int points)
+void MainWindow::showPoints(int points)
 {
     if (isShutDown())
         return;
-    pointsBox_.shown = points;
+    pointsPanel_.shown = points;
     redrawPoints();
 }
 
-void TFormMain::redrawPoints()
+void MainWindow::redrawPoints()
 {
     if (isShutDown())
         return;
-    if (slotMissing(*pTranspDraw, pointsBox_.slot))
-        RebuildPanelBackgrounds();
-    if (pTranspDraw->BeginCompose(pointsBox_.slot) != 0)
+    if (slotMissing(*compositor_, pointsPanel_.slot))
+        savePanelBackgrounds();
+    if (compositor_->BeginCompose(pointsPanel_.slot) != 0)
         return;
-    Canvas& work = pTranspDraw->WorkBitmap;
+    Canvas& work = compositor_->WorkBitmap;
     work.Font.Color = Qt::yellow;
     work.Brush.Style = BrushStyle::Clear;
     if (session_->settings().level != Level::Tutorial) {
@@ -168,48 +168,48 @@ void TFormMain::redrawPoints()
         work.TextOut(12, 10, std::string("Punkte"));
     }
     work.Font.SetSize(14);
-    work.TextOut(37, 28, IntToStr(pointsBox_.shown));
-    pTranspDraw->Flush();
+    work.TextOut(37, 28, IntToStr(pointsPanel_.shown));
+    compositor_->Flush();
 }
 
-void TFormMain::ShowHeader()
+void MainWindow::showHeader()
 {
-    ShowWanted(gameTypeHeading(session_->settings().gameType), levelHeading(session_->settings().level), "");
+    showQuestionText(gameTypeHeading(session_->settings().gameType), levelHeading(session_->settings().level), "");
 }
 
-void TFormMain::DrawPropertyTable()
+void MainWindow::drawPropertyTable()
 {
     if (isShutDown() || !tableGame())
         return;
     // The cursor's saved patch shows the old table; restoring it later would bring that back.
     cursor_->release();
     const bool shade = session_->settings().shade;
-    if (shade != BackdropShaded) {
-        pTranspDraw->Release(SlotTableBack);
-        SlotTableBack = TranspDraw::NoSlot;
+    if (shade != backdropShaded_) {
+        compositor_->Release(tableBackdropSlot_);
+        tableBackdropSlot_ = TranspDraw::NoSlot;
     }
-    if (pTranspDraw->BeginCompose(SlotTableBack) != 0) {
-        if (pTranspDraw->BeginCompose(SlotTable) != 0) {
-            RebuildPanelBackgrounds();
-            if (pTranspDraw->BeginCompose(SlotTable) != 0)
+    if (compositor_->BeginCompose(tableBackdropSlot_) != 0) {
+        if (compositor_->BeginCompose(tableSlot_) != 0) {
+            savePanelBackgrounds();
+            if (compositor_->BeginCompose(tableSlot_) != 0)
                 return;
         }
-        ShadeWorkArea();
-        BackdropShaded = shade;
-        SlotTableBack = pTranspDraw->SaveWork(*PBWantedT1, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox);
-        pTranspDraw->Current = SlotTableBack;
+        shadeWorkArea();
+        backdropShaded_ = shade;
+        tableBackdropSlot_ = compositor_->SaveWork(*tableBox_, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox, TranspDraw::WholeBox);
+        compositor_->Current = tableBackdropSlot_;
     }
     const int column = session_->question().Column;
-    CurrentTable = TableLayout(pDBase->GetColumnName(column), PBWantedT1->size());
-    const TableLayout& table = CurrentTable;
+    currentTable_ = TableLayout(knowledgeBase_->GetColumnName(column), tableBox_->size());
+    const TableLayout& table = currentTable_;
     Game& game = session_->game();
     const int lines = table.shuffled() ? game.MakeShuffledList(column) : game.MakeSortedList(column);
-    Canvas& work = pTranspDraw->WorkBitmap;
+    Canvas& work = compositor_->WorkBitmap;
     work.Font.SetSize(table.textPoints());
     for (int line = 1; line <= lines; ++line) {
         const int row = game.GetListRow(line);
-        std::string text = pDBase->GetCellText(column, row);
-        const std::string markup = pDBase->GetCellMarkup(column, row);
+        std::string text = knowledgeBase_->GetCellText(column, row);
+        const std::string markup = knowledgeBase_->GetCellMarkup(column, row);
         // The table shows a two-line text on one line.
         if (text.find("||") != std::string::npos)
             text.erase(std::remove(text.begin(), text.end(), '|'), text.end());
@@ -228,18 +228,18 @@ void TFormMain::DrawPropertyTable()
             }
         }
     }
-    pTranspDraw->Flush();
+    compositor_->Flush();
 }
 
 // A fine checkerboard ANDed over the table's backdrop: white keeps a pixel, black blackens it,
 // which halves the brightness behind the yellow text.
-void TFormMain::ShadeWorkArea()
+void MainWindow::shadeWorkArea()
 {
     if (!session_->settings().shade)
         return;
     // Whole rows of two, as many as fit; the checkerboard is as fine as the screen's pixels.
-    const QRect area(0, 0, PBWantedT1->width(), PBWantedT1->height() / 2 * 2);
-    Canvas& work = pTranspDraw->WorkBitmap;
+    const QRect area(0, 0, tableBox_->width(), tableBox_->height() / 2 * 2);
+    Canvas& work = compositor_->WorkBitmap;
     QImage pattern(work.DeviceRect(area).size(), QImage::Format_RGB32);
     for (int y = 0; y < pattern.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(pattern.scanLine(y));

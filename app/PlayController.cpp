@@ -31,26 +31,26 @@ void setBarValue(QProgressBar* bar, int value)
 
 } // namespace
 
-void TFormMain::startNewGame()
+void MainWindow::startNewGame()
 {
     startGame(nullptr);
 }
 
 // A drill asks the given questions of the current game type, without clock and high scores.
-void TFormMain::startGame(const std::vector<Game::Question>* drill)
+void MainWindow::startGame(const std::vector<Game::Question>* drill)
 {
     if (isShutDown())
         return;
     intro_->stop();
-    ShowPoints(0);
+    showPoints(0);
     treeHover_.lastElement = 0;
     tableHover_.line = 0;
-    pSound->PlayStart();
-    pTree->ClearMarks();
-    pTree->DrawTree();
+    sound_->PlayStart();
+    tree_->ClearMarks();
+    tree_->DrawTree();
     answers_->startGame();
     ReviewPending = false;
-    ShowResult("", "", "");
+    showAnswerText("", "", "");
     const bool scored = !drill && session_->settings().level != Level::Tutorial;
     if (scored) {
         if (HighScoreDialog* highScores = dialogs_.HighScore.get()) {
@@ -62,15 +62,15 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
     const int questionTotal = drill ? session_->startDrill(*drill) : session_->start();
     if (questionTotal == 0) {
         // Nothing to ask (an empty start column, or no knowledge base): no game starts.
-        ShowWanted("Kein Spiel:", "Diese Spalte hat keine Fragen.", "");
+        showQuestionText("Kein Spiel:", "Diese Spalte hat keine Fragen.", "");
         return;
     }
-    setBarRange(ProgressBarL, questionTotal - 1);
-    ProgressBarL->setValue(session_->questionsLeft());
-    SyncSettings();
+    setBarRange(questionsBar_, questionTotal - 1);
+    questionsBar_->setValue(session_->questionsLeft());
+    syncSettings();
     if (tableGame()) {
-        DrawPropertyTable();
-        pTree->SetMark(session_->question().Row, TreeMark::Asked);
+        drawPropertyTable();
+        tree_->SetMark(session_->question().Row, TreeMark::Asked);
         if (session_->drilling())
             showDrillHeader();
     } else {
@@ -80,30 +80,30 @@ void TFormMain::startGame(const std::vector<Game::Question>* drill)
     }
 }
 
-void TFormMain::showQuestion()
+void MainWindow::showQuestion()
 {
     const Game::Question q = session_->question();
     // The drill's caption names the drill instead of the task, in no more room.
     const std::string ask = session_->drilling() ? DrillHeading + ": " : "W\xE4hle Pfad f\xFCr ";
-    showText(questionBox_, cellText(ask + pDBase->GetColumnTitle(q.Column) + ":", q.Column, q.Row));
+    showText(questionPanel_, cellText(ask + knowledgeBase_->GetColumnTitle(q.Column) + ":", q.Column, q.Row));
 }
 
 // The table drill's question box names the drill and the column of the table.
-void TFormMain::showDrillHeader()
+void MainWindow::showDrillHeader()
 {
-    ShowWanted(DrillHeading, pDBase->GetColumnTitle(session_->question().Column), "");
+    showQuestionText(DrillHeading, knowledgeBase_->GetColumnTitle(session_->question().Column), "");
 }
 
 // After an answer: the next question, or the end of the game. A new column unmarks the tree (and
 // relists the table); then the table game marks the asked element blue, the tree game shows the
 // property in the question box.
-void TFormMain::showNextQuestion(const PlaySession::Verdict& verdict)
+void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
 {
     if (isShutDown())
         return;
-    setBarValue(ProgressBarL, session_->questionsLeft());
+    setBarValue(questionsBar_, session_->questionsLeft());
     if (verdict.end != GameEnd::None) {
-        pSound->PlayEnd();
+        sound_->PlayEnd();
         followClock();
         if (session_->keepsScores())
             endGameWithResult(session_->secondsLeft());
@@ -113,13 +113,13 @@ void TFormMain::showNextQuestion(const PlaySession::Verdict& verdict)
     }
     const bool table = tableGame();
     if (verdict.columnChanged && table)
-        DrawPropertyTable();
+        drawPropertyTable();
     if (verdict.columnChanged) {
-        pTree->ClearMarks();
-        pTree->DrawTree();
+        tree_->ClearMarks();
+        tree_->DrawTree();
     }
     if (table) {
-        pTree->SetMark(session_->question().Row, TreeMark::Asked);
+        tree_->SetMark(session_->question().Row, TreeMark::Asked);
         if (session_->drilling() && verdict.columnChanged)
             showDrillHeader();
     } else {
@@ -129,7 +129,7 @@ void TFormMain::showNextQuestion(const PlaySession::Verdict& verdict)
 
 // The high-score dialog takes the result; when it is open already (opened from the menu during a
 // timed game), the result only fills it in.
-void TFormMain::endGameWithResult(int secondsLeft)
+void MainWindow::endGameWithResult(int secondsLeft)
 {
     HighScoreDialog* highScores = dialogs_.HighScore.get();
     if (!highScores) {
@@ -145,69 +145,69 @@ void TFormMain::endGameWithResult(int secondsLeft)
     offerReview();
 }
 
-void TFormMain::onClockTick()
+void MainWindow::onClockTick()
 {
     if (isShutDown())
         return;
     const PlaySession::ClockTick tick = session_->tick();
     using Kind = PlaySession::ClockTick::Kind;
     if (tick.kind == Kind::Idle) {
-        GameClock->stop();
+        gameClock_->stop();
         return;
     }
-    pSound->PlayClockTick();
+    sound_->PlayClockTick();
     if (tick.kind == Kind::TutorialSecond) {
-        ShowPoints(tick.seconds);
+        showPoints(tick.seconds);
         return;
     }
-    setBarValue(ProgressBarR, tick.seconds);
+    setBarValue(timeBar_, tick.seconds);
     if (tick.kind == Kind::Second)
         return;
-    ShowWanted("Time:", "Zeit ist um!", "");
-    GameClock->stop();
-    pSound->PlayEnd();
+    showQuestionText("Time:", "Zeit ist um!", "");
+    gameClock_->stop();
+    sound_->PlayEnd();
     endGameWithResult(0);
 }
 
 // The clock ticks while the session wants it; a timer that runs already keeps its beat, so that a
 // menu click in a game does not hold the clock back.
-void TFormMain::followClock()
+void MainWindow::followClock()
 {
     if (!session_->clockRuns())
-        GameClock->stop();
-    else if (!GameClock->isActive())
-        GameClock->start();
-    ProgressBarR->setVisible(session_->timeBarShown());
-    setBarRange(ProgressBarR, session_->timeBudget());
-    setBarValue(ProgressBarR, session_->secondsLeft());
+        gameClock_->stop();
+    else if (!gameClock_->isActive())
+        gameClock_->start();
+    timeBar_->setVisible(session_->timeBarShown());
+    setBarRange(timeBar_, session_->timeBudget());
+    setBarValue(timeBar_, session_->secondsLeft());
 }
 
 // Takes new settings: the session first (a new game type, level, time or start column stops the
 // game), then the sounds and the tree, the menu, the clock and the options file.
-void TFormMain::applySettings(const Settings& settings)
+void MainWindow::applySettings(const Settings& settings)
 {
     if (isShutDown())
         return;
     session_->apply(settings);
-    SyncSettings();
+    syncSettings();
 }
 
 // Brings everything that shows or keeps the settings in line with the session's.
-void TFormMain::SyncSettings()
+void MainWindow::syncSettings()
 {
     if (isShutDown())
         return;
     const Settings& settings = session_->settings();
-    pSound->SetFromBits(settings.soundBits);
-    pTree->BlockAmbiguity = settings.blockAmbiguity;
-    PBWantedT1->setEnabled(settings.gameType == GameType::FindProperty);
-    LBDebug->setVisible(settings.debug);
+    sound_->SetFromBits(settings.soundBits);
+    tree_->BlockAmbiguity = settings.blockAmbiguity;
+    tableBox_->setEnabled(settings.gameType == GameType::FindProperty);
+    debugList_->setVisible(settings.debug);
     showSettingsInMenu(settings);
     followClock();
     saveSettings();
 }
 
-void TFormMain::saveSettings()
+void MainWindow::saveSettings()
 {
     std::string whyNot;
     if (!writeOptions(&whyNot))
@@ -215,24 +215,24 @@ void TFormMain::saveSettings()
 }
 
 // The options file keeps the session's settings, the sounds as the game reads them.
-bool TFormMain::writeOptions(std::string* whyNot)
+bool MainWindow::writeOptions(std::string* whyNot)
 {
     Settings saved = session_->settings();
     saved.soundBits = plainSoundBits(saved.soundBits);
-    pOptions->setSettings(saved);
-    return pOptions->Save(whyNot) >= 0;
+    options_->setSettings(saved);
+    return options_->Save(whyNot) >= 0;
 }
 
 // "Schwächen üben": a game of the due, the often missed and the new cells; with none of them the
 // question box says so and no game starts.
-void TFormMain::startDrill()
+void MainWindow::startDrill()
 {
     if (isShutDown())
         return;
     const std::vector<Game::Question> questions =
-        drillQuestions(*pDBase, answers_->history(), QDateTime::currentDateTime());
+        drillQuestions(*knowledgeBase_, answers_->history(), QDateTime::currentDateTime());
     if (questions.empty()) {
-        ShowWanted("Nichts zu \xFC" "ben:", "Alles gelernt \x96 morgen wieder.", "");
+        showQuestionText("Nichts zu \xFC" "ben:", "Alles gelernt \x96 morgen wieder.", "");
         return;
     }
     startGame(&questions);

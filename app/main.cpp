@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<TFormAbout> about;
     std::unique_ptr<TForm2> help;
     std::unique_ptr<TFHighScore> highScores;
-    TFormMain window(sound, {
+    MainWindow window(sound, {
         [&] { return (highScores = std::make_unique<TFHighScore>()).get(); },
         [&] { return (about = std::make_unique<TFormAbout>()).get(); },
         [&] { return (help = std::make_unique<TForm2>()).get(); },

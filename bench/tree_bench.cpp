@@ -49,7 +49,7 @@ void DrawTreeWhole(benchmark::State& state)
     Canvas canvas(QSize(boxWidth, boxHeight), QColor(20, 30, 40));
     SimpleTree tree(&canvas, &pictures, 140, 25);
     for (int e = 1; e <= Element::Count; ++e)
-        tree.SetMark(e, e % 4);
+        tree.SetMark(e, static_cast<TreeMark>(e % 4));
     for (auto _ : state) {
         tree.DrawTree();
         benchmark::DoNotOptimize(canvas.Image().constBits());

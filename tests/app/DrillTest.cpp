@@ -55,7 +55,7 @@ TEST(Drill, AsksTheMissedCellFirstWithoutClockOrHighScores)
 {
     WindowFixture s(drillFiles());
     Window& w = *s.w;
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     const int missed = playColumnMissingTheFirst(s, 2);
     w.trigger(QStringLiteral("zu wenig"));
     const auto resultsBefore = w.highScores.results;
@@ -91,7 +91,7 @@ TEST(Drill, TheTableDrillShowsEachQuestionsColumn)
 {
     WindowFixture s(drillFiles());
     Window& w = *s.w;
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     drill(*s.w);
     ASSERT_TRUE(p.game().IsRunning());
@@ -111,7 +111,7 @@ TEST(Drill, TheTableDrillShowsEachQuestionsColumn)
 TEST(Drill, WithNothingDueAndNothingNewNoGameStarts)
 {
     WindowFixture s(drillFiles());
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     for (int column = 1; column <= 3; ++column) {
         p.columnItem(column)->trigger();
         s.w->clickFalcon();
@@ -130,7 +130,7 @@ TEST(Drill, CellsThatAreGoneAreLeftOutAndKept)
     const std::string gone = "Farbe\t13\tLila\t5\t0\t0\t2026-01-01 10:00:00\n";
     WindowFixture s(drillFiles(
         "# Quillmere Lernstand, Version 1\nSpalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n" + gone));
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     drill(*s.w);
     ASSERT_TRUE(p.game().IsRunning());
     EXPECT_EQ(p.game().QuestionCount, 18);

@@ -35,54 +35,54 @@
 #include <vector>
 
 // The tests read the window's state record through this friend.
-class FormMainProbe {
+class MainWindowProbe {
 public:
-    explicit FormMainProbe(TFormMain& window) : w(window) {}
+    explicit MainWindowProbe(MainWindow& window) : w(window) {}
 
     Game& game() { return w.session_->game(); }
     const PlaySession& session() { return *w.session_; }
-    SimpleTree& tree() { return *w.pTree; }
-    KabbDBase& db() { return *w.pDBase; }
-    TranspDraw& compositor() { return *w.pTranspDraw; }
-    Sound& sound() { return *w.pSound; }
-    PaintBox* treeBox() { return w.PBTree; }
-    PaintBox* tableBox() { return w.PBWantedT1; }
-    PaintBox* wantedBox() { return w.PBWanted; }
-    PaintBox* resultBox() { return w.PBResult; }
-    PictureBox* falcon() { return w.ImageFalke; }
-    PictureBox* background() { return w.ImageHintergrund; }
-    QProgressBar* questionsBar() { return w.ProgressBarL; }
-    QProgressBar* timeBar() { return w.ProgressBarR; }
-    QTimer* clock() { return w.GameClock; }
-    QListWidget* debugList() { return w.LBDebug; }
-    const QImage& cartoucheR() { return w.ImKartR; }
-    QAction* columnItem(int k) { return w.MenueColumns[static_cast<std::size_t>(k - 1)]; }
+    SimpleTree& tree() { return *w.tree_; }
+    KabbDBase& db() { return *w.knowledgeBase_; }
+    TranspDraw& compositor() { return *w.compositor_; }
+    Sound& sound() { return *w.sound_; }
+    PaintBox* treeBox() { return w.treeBox_; }
+    PaintBox* tableBox() { return w.tableBox_; }
+    PaintBox* wantedBox() { return w.questionBox_; }
+    PaintBox* resultBox() { return w.answerBox_; }
+    PictureBox* falcon() { return w.falconPicture_; }
+    PictureBox* background() { return w.backgroundPicture_; }
+    QProgressBar* questionsBar() { return w.questionsBar_; }
+    QProgressBar* timeBar() { return w.timeBar_; }
+    QTimer* clock() { return w.gameClock_; }
+    QListWidget* debugList() { return w.debugList_; }
+    const QImage& cartoucheR() { return w.questionCartouche_; }
+    QAction* columnItem(int k) { return w.columnItems_[static_cast<std::size_t>(k - 1)]; }
 
-    bool firstPaintDone() const { return !w.FirstPaint; }
+    bool firstPaintDone() const { return !w.firstPaintPending_; }
     void waitForPicturesAhead() { w.picturesAhead_.wait(); }
     void loadPicturesAheadFor(qreal ratio)
     {
-        w.picturesAhead_ = std::async(std::launch::async, loadWindowPictures, ratio, TFormMain::DesignBackgroundSize);
+        w.picturesAhead_ = std::async(std::launch::async, loadWindowPictures, ratio, MainWindow::DesignBackgroundSize);
     }
-    bool paintBusy() const { return w.PaintBusy; }
+    bool paintBusy() const { return w.paintBusy_; }
     int curCol() const { return w.session_->question().Column; }
     int curRow() const { return w.session_->question().Row; }
     // The table line under the mouse in the table game, the last element under it in the tree game.
     int hoverItem() const { return w.tableGame() ? w.tableHover_.line : w.treeHover_.lastElement; }
-    const TableLayout& table() const { return w.CurrentTable; }
-    int slotWanted() const { return w.questionBox_.slot; }
-    std::array<std::string, 3> wanted() const { return lines(w.questionBox_.shown); }
-    std::array<std::string, 3> result() const { return lines(w.answerBox_.shown); }
-    int points() const { return w.pointsBox_.shown; }
+    const TableLayout& table() const { return w.currentTable_; }
+    int slotWanted() const { return w.questionPanel_.slot; }
+    std::array<std::string, 3> wanted() const { return lines(w.questionPanel_.shown); }
+    std::array<std::string, 3> result() const { return lines(w.answerPanel_.shown); }
+    int points() const { return w.pointsPanel_.shown; }
     bool highlightOn() const { return w.session_->settings().highlight; }
     bool lastPathOn() const { return w.session_->settings().lastPath; }
     bool shadeOn() const { return w.session_->settings().shade; }
 
     void tick() { w.onClockTick(); }
-    void redrawTable() { w.DrawPropertyTable(); }
-    int slotTable() const { return w.SlotTable; }
+    void redrawTable() { w.drawPropertyTable(); }
+    int slotTable() const { return w.tableSlot_; }
     const TableCursor& cursor() const { return *w.cursor_; }
-    int slotTableBack() const { return w.SlotTableBack; }
+    int slotTableBack() const { return w.tableBackdropSlot_; }
 
     QAction* action(const QString& caption)
     {
@@ -97,7 +97,7 @@ public:
 private:
     static std::array<std::string, 3> lines(const PanelText& t) { return {t.caption, t.text, t.markup}; }
 
-    TFormMain& w;
+    MainWindow& w;
 };
 
 // A hover move as the window system delivers it to the widget. QTest's own moves do not reach a
@@ -212,8 +212,8 @@ public:
     RecordingHighScores highScores;
     // How often the window asked for its high-score dialog to be built.
     int highScoreBuilds = 0;
-    TFormMain window;
-    FormMainProbe probe;
+    MainWindow window;
+    MainWindowProbe probe;
     std::vector<int> pauses;
     std::vector<QString> errors;
     std::vector<QString> notices;

@@ -20,7 +20,7 @@ FolderFiles testFiles(const std::string& options = {})
 TEST(MainWindow, StartsWithTheIntroAndTheHeader)
 {
     WindowFixture g(testFiles());
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     Intro& intro = g.w->window.intro();
     EXPECT_FALSE(p.paintBusy());
     EXPECT_TRUE(intro.running());
@@ -41,7 +41,7 @@ TEST(MainWindow, SameTextWithAnotherPictureIsAnotherAnswer)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.clickFalcon();
     while (p.game().IsRunning() && p.curRow() != 11 && p.curRow() != 16)
         w.clickTree(p.curRow());
@@ -55,7 +55,7 @@ TEST(MainWindow, RefusedClicksKeepTheQuestion)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.clickTree(13);
     EXPECT_EQ(p.result()[1], "Spiel l\xE4uft nicht. Bitte auf den Falken clicken!");
     EXPECT_EQ(w.sound.played.back(), "sounds/system");
@@ -95,7 +95,7 @@ TEST(MainWindow, TutorialCountsSecondsAndPreviewsWithoutPoints)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("Lernmodus"));
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
@@ -122,7 +122,7 @@ TEST(MainWindow, HardLevelFlashesWithoutMarks)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("schwer (156 Fragen)"));
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
@@ -141,7 +141,7 @@ TEST(MainWindow, TimeUpAfterTheBudgetEndsTheGame)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("zu wenig"));
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
@@ -165,7 +165,7 @@ TEST(MainWindow, TimeUpWhileTheHighScoresAreOpenOnlyFillsThemIn)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("zu wenig"));
     w.clickFalcon();
     w.trigger(QStringLiteral("HighScores"));
@@ -206,7 +206,7 @@ TEST(MainWindow, MenuCommandsSetMarksAndTheOptionsFile)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     w.trigger(QStringLiteral("genug Zeit"));
     w.trigger(QStringLiteral("mittel    (93 Fragen)"));
@@ -252,8 +252,8 @@ struct UnshownWindow {
 
     GameFolder folder;
     RecordingSound sound;
-    TFormMain window{sound, {}};
-    FormMainProbe probe{window};
+    MainWindow window{sound, {}};
+    MainWindowProbe probe{window};
     std::vector<QString> errors;
 };
 
@@ -293,7 +293,7 @@ TEST(MainWindow, KeepsTheBackgroundOnceAtItsBoxSize)
     UnshownWindow w;
     w.showAndPaint();
     PictureBox& box = *w.probe.background();
-    const QSize design = TFormMain::DesignBackgroundSize;
+    const QSize design = MainWindow::DesignBackgroundSize;
     ASSERT_EQ(box.size(), design);
     EXPECT_EQ(box.picture().deviceIndependentSize().toSize(), design) << "not the file's own size";
     const auto shown = [&box] { return box.grab().toImage().convertToFormat(QImage::Format_RGB32); };
@@ -350,7 +350,7 @@ TEST(MainWindow, SettingsSurviveARestartAndBeendenSavesOnce)
     EXPECT_EQ(g.folder.read("Daten/options.cfg"), afterExit + "# marker\n");
 
     Window again;
-    FormMainProbe& p = again.probe;
+    MainWindowProbe& p = again.probe;
     EXPECT_EQ(p.game().GetGameType(), GameType::FindProperty);
     EXPECT_EQ(p.game().TimeMode, TimeMode::Tight);
     EXPECT_EQ(p.game().GetLevel(), Level::Tutorial);
@@ -366,7 +366,7 @@ TEST(MainWindow, SettingsOutsideTheirRangesFallBackToDefaults)
                               "time                9\n"
                               "startcol            19\n"
                               "winstate            1\n"));
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     EXPECT_EQ(p.game().GetLevel(), Level::Easy);
     EXPECT_EQ(p.game().GetGameType(), GameType::FindPath);
     EXPECT_EQ(p.game().TimeMode, TimeMode::NoLimit);
@@ -378,7 +378,7 @@ TEST(MainWindow, ResizeKeepsTheCartouchesAndRedrawsThePanels)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     const int slotBefore = p.slotWanted();
     w.window.resize(w.window.width() + 120, w.window.height() + 40);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.tableBox()->width() == WindowGeometry::Table.design.width() + 120; }));
@@ -406,7 +406,7 @@ TEST(MainWindow, LastLitPathStaysLitUntilAnotherIsLit)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("Letzter hervorgehobener Pfad"));
     w.clickFalcon();
     w.moveOverTree(w.pointOf(13));
@@ -430,7 +430,7 @@ TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     p.columnItem(3)->trigger();
     w.clickFalcon();
@@ -462,7 +462,7 @@ TEST(MainWindow, ARedrawnTableGetsNoPatchOfTheOldTableBack)
     // new column, here after the shading was switched on) must not get that old patch back.
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     p.columnItem(2)->trigger();
     w.clickFalcon();
@@ -492,7 +492,7 @@ TEST(MainWindow, TheTableDrawsEveryPictureThatStartsInsideTheBox)
         file.cell(1, row, "B" + std::to_string(row) + "<astro:1+2+3+4+5+6+7>");
     WindowFixture g({.knowledgeBase = file.text()});
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     w.clickFalcon();
     ASSERT_EQ(p.table().code(), 1);
@@ -510,7 +510,7 @@ TEST(MainWindow, ADoubleClickOnTheFalconStartsOneGame)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     auto starts = [&] {
         return std::count_if(w.sound.played.begin(), w.sound.played.end(),
             [](const std::string& name) { return name == "sounds/Start" || name == "sounds/Start2"; });
@@ -532,7 +532,7 @@ TEST(MainWindow, SettingsThatCannotBeSavedAreToldOnceAndPlayGoesOn)
 {
     WindowFixture g(testFiles());
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     EXPECT_TRUE(w.notices.empty());
     {
         const FileSizeLimit fullDisk(0);

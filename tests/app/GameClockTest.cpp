@@ -8,11 +8,11 @@
 
 namespace {
 
-TEST(GameClock, MenuClicksDuringATimedGameLeaveItsTimeAlone)
+TEST(gameClock_, MenuClicksDuringATimedGameLeaveItsTimeAlone)
 {
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("zu wenig"));
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
@@ -44,11 +44,11 @@ TEST(GameClock, MenuClicksDuringATimedGameLeaveItsTimeAlone)
     EXPECT_EQ(p.timeBar()->value(), 64);
 }
 
-TEST(GameClock, ANewTimeSettingStopsTheGameAndFillsTheBar)
+TEST(gameClock_, ANewTimeSettingStopsTheGameAndFillsTheBar)
 {
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     w.trigger(QStringLiteral("zu wenig"));
     w.clickFalcon();
     for (int tick = 0; tick < 5; ++tick)
@@ -62,11 +62,11 @@ TEST(GameClock, ANewTimeSettingStopsTheGameAndFillsTheBar)
     EXPECT_EQ(p.timeBar()->value(), 111);
 }
 
-TEST(GameClock, AStoredStartColumnIsMarkedUpToTheSeventeenth)
+TEST(gameClock_, AStoredStartColumnIsMarkedUpToTheSeventeenth)
 {
     for (const int column : {1, 16, 17}) {
         WindowFixture g({.options = "startcol            " + std::to_string(column) + "\n"});
-        FormMainProbe& p = g.probe();
+        MainWindowProbe& p = g.probe();
         for (int k = 1; k <= LastStartColumn; ++k)
             EXPECT_EQ(p.columnItem(k)->isChecked(), k == column) << "stored " << column << ", item " << k;
     }

@@ -29,7 +29,7 @@ TEST(Intro, FirstTickWritesTheHintAndDrawsAFrame)
 {
     GameFolder folder;
     Window w;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     Intro& intro = w.window.intro();
     const QImage before = p.tableBox()->canvas().Image();
     intro.tick();
@@ -49,7 +49,7 @@ TEST(Intro, AGameStartEndsTheShowingAtTheNextTick)
 {
     GameFolder folder;
     Window w;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     Intro& intro = w.window.intro();
     intro.timer()->start();
     intro.tick();
@@ -68,7 +68,7 @@ TEST(Intro, IntroFromTheMenuStopsAGameAndPlaysAgain)
 {
     GameFolder folder;
     Window w;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     Intro& intro = w.window.intro();
     w.clickFalcon();
     intro.tick();
@@ -111,7 +111,7 @@ TEST(Intro, AMissingFrameSwitchesTheIntroOffForTheRun)
     GameFolder folder;
     folder.remove("Intro/rotFalke00017.bmp");
     Window w;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     Intro& intro = w.window.intro();
     intro.timer()->start();
     const QImage before = p.tableBox()->canvas().Image();
@@ -133,7 +133,7 @@ TEST(Intro, InTheTableGameItHidesTheTableAndLeavesTheAreaAtTheEnd)
 {
     GameFolder folder;
     Window w;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     Intro& intro = w.window.intro();
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     w.clickFalcon();

@@ -16,7 +16,7 @@ const char* const restartOptions = "level               -1\n"
                                    "startcol            3\n";
 
 // The caption of every checked item, group by group, in the menu's order.
-std::vector<std::vector<QString>> marksByGroup(TFormMain& window)
+std::vector<std::vector<QString>> marksByGroup(MainWindow& window)
 {
     std::vector<std::vector<QString>> groups;
     for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
@@ -32,7 +32,7 @@ std::vector<std::vector<QString>> marksByGroup(TFormMain& window)
 }
 
 // Every radio group shows exactly one mark, and it is the group's own checked item.
-void expectOneMarkEach(TFormMain& window, const std::string& when)
+void expectOneMarkEach(MainWindow& window, const std::string& when)
 {
     const auto groups = marksByGroup(window);
     ASSERT_EQ(groups.size(), 4u) << when;
@@ -45,7 +45,7 @@ void expectOneMarkEach(TFormMain& window, const std::string& when)
 TEST(Menu, AfterARestartEachRadioGroupShowsTheStoredSettingAlone)
 {
     WindowFixture r({.options = restartOptions});
-    FormMainProbe& p = r.w->probe;
+    MainWindowProbe& p = r.w->probe;
     expectOneMarkEach(r.w->window, "after start-up");
     const std::vector<std::vector<QString>> expected{
         {QStringLiteral("Pfad-->Eigenschaft")},
@@ -60,7 +60,7 @@ TEST(Menu, EveryCommandAndEveryStaleItemLeavesOneMarkPerGroup)
 {
     WindowFixture r({.options = restartOptions});
     Window& w = *r.w;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     // The design marks of the menu before the first paint, then every radio item in turn.
     const QString items[] = {
         QStringLiteral("Eigenschaft-->Pfad"), QStringLiteral("Ohne Grenze"), QStringLiteral("leicht    (Eine Spalte)"),

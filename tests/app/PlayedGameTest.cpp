@@ -35,7 +35,7 @@ TEST(PLAYED_GAME, EasyTreeGamePlayedToTheEnd)
 {
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     ASSERT_EQ(p.treeBox()->canvas().Ratio(), expectedRatio());
     Intro& intro = g.w->window.intro();
     w.clickFalcon();
@@ -82,7 +82,7 @@ TEST(PLAYED_GAME, EasyTableGamePlayedToTheEnd)
 {
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     Window& w = *g.w;
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     ASSERT_EQ(p.tableBox()->canvas().Ratio(), expectedRatio());
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     p.columnItem(2)->trigger();

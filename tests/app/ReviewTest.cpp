@@ -51,7 +51,7 @@ struct Miss {
 std::vector<Miss> playMissingEveryOther(WindowFixture& s, bool tableGame)
 {
     std::vector<Miss> misses;
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     for (int question = 0; p.game().IsRunning(); ++question) {
         const int row = p.curRow();
         const int chosen = question % 2 == 1 ? wrongRowFor(p) : row;
@@ -84,9 +84,9 @@ void closeWithEscape(ReviewDialog* review)
     EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
 }
 
-std::vector<int> treeStates(FormMainProbe& p)
+std::vector<TreeMark> treeStates(MainWindowProbe& p)
 {
-    std::vector<int> states;
+    std::vector<TreeMark> states;
     for (int element = 1; element <= Element::Count; ++element)
         states.push_back(p.tree().Record(element).Mark);
     return states;
@@ -96,7 +96,7 @@ TEST(Review, AfterATreeGameItListsTheMissesInOrderAndLightsTheRightPath)
 {
     WindowFixture s(reviewFiles());
     Window& w = *s.w;
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     w.probe.columnItem(2)->trigger();
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
@@ -123,7 +123,7 @@ TEST(Review, AfterATreeGameItListsTheMissesInOrderAndLightsTheRightPath)
 
     // The tree stays as the game left it until a line is chosen; the chosen line's right path
     // shows blue, and every mark comes back when the window closes.
-    const std::vector<int> marks = treeStates(p);
+    const std::vector<TreeMark> marks = treeStates(p);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(2)).center());
     EXPECT_EQ(p.tree().Record(misses[2].asked).Mark, TreeMark::Asked);
     EXPECT_EQ(w.pathColour(misses[2].asked), blue);
@@ -256,7 +256,7 @@ TEST(LearningHistoryFile, EveryJudgedAnswerIsSavedAtOnce)
 {
     WindowFixture s(reviewFiles());
     Window& w = *s.w;
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     w.probe.columnItem(2)->trigger();
     w.clickFalcon();
     const int first = p.curRow();
@@ -291,7 +291,7 @@ TEST(LearningHistoryFile, AHistoryThatCannotBeSavedIsToldOnce)
 {
     WindowFixture s(reviewFiles());
     Window& w = *s.w;
-    FormMainProbe& p = s.probe();
+    MainWindowProbe& p = s.probe();
     ASSERT_TRUE(std::filesystem::create_directory("Daten/lernstand.tsv"));
     w.clickFalcon();
     w.clickTree(p.curRow());

@@ -27,7 +27,7 @@ TEST(ScaledWindow, PanelsAndPicturesAreAtTheScreensRatio)
 {
     ASSERT_EQ(qApp->devicePixelRatio(), Ratio) << "built without QUILLMERE_TEST_SCALE_FACTOR";
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     EXPECT_TRUE(g.w->errors.empty());
 
     // The layout stays in logical pixels; the pixels behind it are twice as many each way.
@@ -70,7 +70,7 @@ TEST(ScaledWindow, PanelsAndPicturesAreAtTheScreensRatio)
 TEST(ScaledWindow, TreeAndPanelsAreDrawnAtTheScreensResolution)
 {
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
-    FormMainProbe& p = g.probe();
+    MainWindowProbe& p = g.probe();
     const QImage tree = p.treeBox()->canvas().Image();
     // Path 11 runs from sphere 1 down to sphere 2: a diagonal.
     const SimpleTree::ElementRecord& path = p.tree().Record(11);

@@ -20,7 +20,7 @@ bool opaqueSomewhere(const QImage& image)
 }
 
 // The red pixels of a sphere's box on the tree's canvas, as its picture for a right answer has.
-int redPixels(FormMainProbe& p, int sphere)
+int redPixels(MainWindowProbe& p, int sphere)
 {
     const SimpleTree::ElementRecord& r = p.tree().Record(sphere);
     int red = 0;
@@ -41,7 +41,7 @@ TEST(ScreenChange, TheWindowIsDrawnAnewAtEachScreensRatioAndTheGameGoesOn)
     ASSERT_NE(sharp, nullptr);
     GameFolder folder;
     Window w;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     ASSERT_EQ(w.window.screen(), plain);
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());

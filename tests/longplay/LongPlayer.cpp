@@ -193,7 +193,7 @@ int LongPlayer::expectedQuestions(const GameSettings& s, int column) const
 void LongPlayer::chooseSettings(const GameSettings& s, int column)
 {
     Window& w = *window_;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     const QString captions[] = {QString::fromLatin1(gameTypeCaptions[s.gameType]),
                                 QString::fromLatin1(levelCaptions[s.level + 1]),
                                 QString::fromLatin1(timeModeCaptions[s.timeMode])};
@@ -221,7 +221,7 @@ bool LongPlayer::sameAnswer(int column, int row, int asked) const
 // click there; when every element holds the asked property, the answer is right whatever was wanted.
 bool LongPlayer::answerOnTree(bool wantRight)
 {
-    FormMainProbe& p = window_->probe;
+    MainWindowProbe& p = window_->probe;
     const int column = p.curCol();
     const int asked = p.curRow();
     rightChoices_.clear();
@@ -241,7 +241,7 @@ bool LongPlayer::answerOnTree(bool wantRight)
 bool LongPlayer::answerInTable(GameState& g, bool wantRight)
 {
     Window& w = *window_;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     const int column = p.curCol();
     const int asked = p.curRow();
     rightChoices_.clear();
@@ -282,7 +282,7 @@ bool LongPlayer::answer(GameState& g, bool wantRight)
 // timed game and end it on the tick that takes the time below 0.
 void LongPlayer::tickAndFollow(GameState& g)
 {
-    FormMainProbe& p = window_->probe;
+    MainWindowProbe& p = window_->probe;
     p.tick();
     ++tally_.ticks;
     if (g.tutorial) {
@@ -311,7 +311,7 @@ void LongPlayer::tickAndFollow(GameState& g)
 void LongPlayer::playGame(const GameSettings& s)
 {
     Window& w = *window_;
-    FormMainProbe& p = w.probe;
+    MainWindowProbe& p = w.probe;
     const int column = pickStartColumn();
     context_ = describe(s, column);
     chooseSettings(s, column);

@@ -32,7 +32,7 @@ public:
         w = std::make_unique<Window>();
     }
 
-    FormMainProbe& probe() { return w->probe; }
+    MainWindowProbe& probe() { return w->probe; }
 
     GameFolder folder;  // first: the window reads from the working directory it sets
     std::unique_ptr<Window> w;
@@ -41,7 +41,7 @@ public:
 // A row whose cell in the current column is filled and differs from the asked one: the first such
 // after the asked row, going round the 32 rows, so that the wrong choices vary with the question.
 // 0 when the column has no other answer.
-inline int wrongRowFor(FormMainProbe& p)
+inline int wrongRowFor(MainWindowProbe& p)
 {
     const std::string asked = p.db().GetCell(p.curCol(), p.curRow());
     for (int offset = 1; offset < 32; ++offset) {
