@@ -174,7 +174,7 @@ private:
     void addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch which);
     void setAllSounds(bool on);
     void showSettingsInMenu(const Settings& settings);
-    void choosePlaySettings(const Settings& settings, bool showsHeader);
+    void choosePlaySetting(const std::function<void(Settings&)>& change, bool showsHeader);
     void setGameType(GameType type);
     void setTimeMode(TimeMode mode);
     void setLevel(Level level);

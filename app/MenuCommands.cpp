@@ -187,12 +187,14 @@ void MainWindow::showSettingsInMenu(const Settings& settings)
 }
 
 // A setting of play chosen from the menu stops a running game, even when it stays as it was.
-void MainWindow::choosePlaySettings(const Settings& settings, bool showsHeader)
+void MainWindow::choosePlaySetting(const std::function<void(Settings&)>& change, bool showsHeader)
 {
     if (isShutDown())
         return;
+    Settings changed = session_->settings();
+    change(changed);
     session_->stop();
-    session_->apply(settings);
+    session_->apply(changed);
     if (showsHeader)
         showHeader();
     syncSettings();
@@ -200,30 +202,22 @@ void MainWindow::choosePlaySettings(const Settings& settings, bool showsHeader)
 
 void MainWindow::setGameType(GameType type)
 {
-    Settings changed = session_->settings();
-    changed.gameType = type;
-    choosePlaySettings(changed, true);
+    choosePlaySetting([type](Settings& s) { s.gameType = type; }, true);
 }
 
 void MainWindow::setTimeMode(TimeMode mode)
 {
-    Settings changed = session_->settings();
-    changed.timeMode = mode;
-    choosePlaySettings(changed, false);
+    choosePlaySetting([mode](Settings& s) { s.timeMode = mode; }, false);
 }
 
 void MainWindow::setLevel(Level level)
 {
-    Settings changed = session_->settings();
-    changed.level = level;
-    choosePlaySettings(changed, true);
+    choosePlaySetting([level](Settings& s) { s.level = level; }, true);
 }
 
 void MainWindow::setStartColumn(int column)
 {
-    Settings changed = session_->settings();
-    changed.startColumn = column;
-    choosePlaySettings(changed, false);
+    choosePlaySetting([column](Settings& s) { s.startColumn = column; }, false);
 }
 
 void MainWindow::showHelp()

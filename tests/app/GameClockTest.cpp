@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(gameClock_, MenuClicksDuringATimedGameLeaveItsTimeAlone)
+TEST(GameClock, MenuClicksDuringATimedGameLeaveItsTimeAlone)
 {
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     Window& w = *g.w;
@@ -44,7 +44,7 @@ TEST(gameClock_, MenuClicksDuringATimedGameLeaveItsTimeAlone)
     EXPECT_EQ(p.timeBar()->value(), 64);
 }
 
-TEST(gameClock_, ANewTimeSettingStopsTheGameAndFillsTheBar)
+TEST(GameClock, ANewTimeSettingStopsTheGameAndFillsTheBar)
 {
     WindowFixture g({.knowledgeBase = testKnowledgeBase()});
     Window& w = *g.w;
@@ -62,7 +62,7 @@ TEST(gameClock_, ANewTimeSettingStopsTheGameAndFillsTheBar)
     EXPECT_EQ(p.timeBar()->value(), 111);
 }
 
-TEST(gameClock_, AStoredStartColumnIsMarkedUpToTheSeventeenth)
+TEST(GameClock, AStoredStartColumnIsMarkedUpToTheSeventeenth)
 {
     for (const int column : {1, 16, 17}) {
         WindowFixture g({.options = "startcol            " + std::to_string(column) + "\n"});
