@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     fontConfig.wait();
-    QApplication::setApplicationName(QStringLiteral("Moravel"));
+    QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmere.png")));
 
     QtSoundBackend sound;
