@@ -4,6 +4,8 @@
 // into the table box; what it needs of the window it asks of its Host.
 #pragma once
 
+#include "TranspDraw.h"
+
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -12,7 +14,6 @@
 
 class PaintBox;
 class QTimer;
-class TranspDraw;
 
 class Intro : public QObject {
     Q_OBJECT
@@ -52,7 +53,7 @@ public:
     QTimer* timer() const { return timer_; }
 
     // The compositor slot with the background of Area, saved by the window with the other panels;
-    // -9999 when there is none.
+    // TranspDraw::NoSlot when there is none.
     int backgroundSlot() const { return slot_; }
     void setBackgroundSlot(int slot) { slot_ = slot; }
 
@@ -80,7 +81,7 @@ private:
     PaintBox& tableBox_;
     Host& host_;
     QTimer* timer_;
-    int slot_ = -9999;
+    int slot_ = TranspDraw::NoSlot;
     bool running_ = false;
     // The frames are loaded at the start of every showing and freed at its end; once a frame
     // could not be loaded the intro stays off for the run.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int NoColumn = -9999;
-
 // The filled cells of columns 1..17 and rows 1..32 and which of them one generation has drawn.
 // Drawing a cell marks it used whether it is filled or not; a used cell is never drawn again.
 class CellPool {
@@ -218,7 +216,7 @@ int Game::MakeSortedList(int column)
     // Byte order, each byte unsigned (std::string compares so); equal texts keep their row order.
     std::stable_sort(RandomList.begin() + 1, RandomList.begin() + 1 + n,
                      [](const ListEntry& a, const ListEntry& b) { return a.Text < b.Text; });
-    shuffledColumn_ = NoColumn;
+    shuffledColumn_.reset();
     return n;
 }
 

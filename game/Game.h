@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ private:
     // The property table's shuffle has its own generator with a fixed seed, so every run shows the
     // same sequence of orders, and remembers its last column so a redraw keeps the order.
     std::mt19937 shuffleRandom_{20021};
-    int shuffledColumn_ = -9999;
+    std::optional<int> shuffledColumn_;
     int shuffledCount_ = 0;
     int listLength_ = 0;
 };
