@@ -113,7 +113,8 @@ TEST(AnswerLog, EveryAnswerIsInTheFileAtOnce)
         EXPECT_EQ(record.lastAsked, Start.addSecs(1));
     }
     l.answer(2, 12, 12);
-    const CellRecord* again = l.saved().find({"Farbe", 12, "Blau"});
+    const LearningHistory savedAgain = l.saved();
+    const CellRecord* again = savedAgain.find({"Farbe", 12, "Blau"});
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->asked, 2);
     EXPECT_EQ(again->right, 1);
@@ -129,7 +130,8 @@ TEST(AnswerLog, ReadsTheHistoryAtItsFirstUseAndCountsOn)
                                  "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
                                  "Name\t11\tAleph\t4\t3\t2\t2026-02-01 10:00:00\n");
     l.answer(1, 11, 11);
-    const CellRecord* record = l.saved().find({"Name", 11, "Aleph"});
+    const LearningHistory saved = l.saved();
+    const CellRecord* record = saved.find({"Name", 11, "Aleph"});
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->asked, 5);
     EXPECT_EQ(record->right, 4);
