@@ -65,9 +65,6 @@ public:
     // Judges the element (1..32) or table row chosen for the current question and moves on to
     // the next. Nothing when no game runs: such a click is no answer.
     std::optional<Verdict> answer(int chosen);
-    // Two rows hold the same answer to the current question when their cells in its column match
-    // in text and pictures; so other rows than the asked one can be right too.
-    bool sameAnswer(int row) const;
 
     // One second of the game clock.
     struct ClockTick {
@@ -95,6 +92,9 @@ public:
 
 private:
     int begin(PlayMode mode, int questionTotal);
+    // Two rows hold the same answer to the current question when their cells in its column match
+    // in text and pictures; so other rows than the asked one can be right too.
+    bool sameAnswer(int row) const;
     void refillClock() { game_.SecondsLeft = game_.TimeBudget(); }
 
     const KabbDBase& db_;
