@@ -1,12 +1,12 @@
 // Quillmere: a trainer for the correspondences of the Tree of Life. The program reads and writes
 // its files relative to the working directory (the game folder).
+#include "AboutDialog.h"
 #include "FontConfigWarmUp.h"
-#include "FormMain.h"
+#include "HelpDialog.h"
+#include "HighScoreWindow.h"
+#include "MainWindow.h"
 #include "QtSoundBackend.h"
 #include "SessionEnd.h"
-#include "TFHighScore.h"
-#include "TForm2.h"
-#include "TFormAbout.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,13 +24,13 @@ int main(int argc, char* argv[])
     QtSoundBackend sound;
     // The dialogs are built when they are first needed (the documentation reads the help file,
     // the high scores read their file, once each) and live as long as the window.
-    std::unique_ptr<TFormAbout> about;
-    std::unique_ptr<TForm2> help;
-    std::unique_ptr<TFHighScore> highScores;
+    std::unique_ptr<AboutDialog> about;
+    std::unique_ptr<HelpDialog> help;
+    std::unique_ptr<HighScoreWindow> highScores;
     MainWindow window(sound, {
-        [&] { return (highScores = std::make_unique<TFHighScore>()).get(); },
-        [&] { return (about = std::make_unique<TFormAbout>()).get(); },
-        [&] { return (help = std::make_unique<TForm2>()).get(); },
+        [&] { return (highScores = std::make_unique<HighScoreWindow>()).get(); },
+        [&] { return (about = std::make_unique<AboutDialog>()).get(); },
+        [&] { return (help = std::make_unique<HelpDialog>()).get(); },
     });
     window.show();
     closeOnSessionEnd(&window);

@@ -25,7 +25,7 @@ const std::string& fullKnowledgeBase()
 struct Fixture {
     TempDir dir;
     std::string path = dir.write("Kabb.odb", fullKnowledgeBase());
-    KabbDBase db{nullptr, path};
+    KnowledgeBase db{nullptr, path};
     RandomSource random;
     std::int64_t now = 1765800000;
     Game game{&db, random, [this] { return now++; }};
@@ -35,7 +35,7 @@ void LoadKnowledgeBase(benchmark::State& state)
 {
     Fixture f;
     for (auto _ : state) {
-        KabbDBase db(nullptr, f.path);
+        KnowledgeBase db(nullptr, f.path);
         benchmark::DoNotOptimize(db.ColumnCount);
     }
 }

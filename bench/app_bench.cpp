@@ -2,7 +2,7 @@
 // largest column, and one hover move over the table and over the tree. Runs in a copy of the
 // staged game folder with the shipped knowledge base. Run with QT_SCALE_FACTOR=2 for a 200 %
 // screen.
-#include "FormMainFixture.h"
+#include "MainWindowFixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // What one visible panel update costs: a composition on the saved background and the single copy
 // to the panel, for the question box and for the full property table.
+#include "Compositor.h"
 #include "PaintBox.h"
-#include "TranspDraw.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,9 +40,9 @@ struct Fixture {
     QWidget client;
     PaintBox* question = nullptr;
     PaintBox* table = nullptr;
-    TranspDraw draw;
-    int questionSlot = TranspDraw::NoSlot;
-    int tableSlot = TranspDraw::NoSlot;
+    Compositor draw;
+    int questionSlot = Compositor::NoSlot;
+    int tableSlot = Compositor::NoSlot;
     QImage picture;
 };
 

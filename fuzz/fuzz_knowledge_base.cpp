@@ -2,7 +2,7 @@
 // the markup split, and the question and table lists built from it.
 #include "FuzzFile.h"
 #include "Game.h"
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
 #include "PictureMarkup.h"
 
 #include <cstdlib>
@@ -11,16 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = writeFuzzFile("Kabb.odb", data, size);
     StringLineList debug;
-    const KabbDBase db(&debug, path);
-    if (db.ColumnCount < 0 || db.ColumnCount > KabbDBase::MaxColumns)
+    const KnowledgeBase db(&debug, path);
+    if (db.ColumnCount < 0 || db.ColumnCount > KnowledgeBase::MaxColumns)
         std::abort();
-    for (int col = -1; col <= KabbDBase::MaxColumns + 1; ++col) {
+    for (int col = -1; col <= KnowledgeBase::MaxColumns + 1; ++col) {
         const std::string title = db.GetColumnTitle(col);
         if (title.size() > db.GetColumnName(col).size())
             std::abort();
-        for (int row = -1; row <= KabbDBase::MaxRows + 1; ++row) {
+        for (int row = -1; row <= KnowledgeBase::MaxRows + 1; ++row) {
             const std::string cell = db.GetCell(col, row);
-            if (cell != KabbDBase::NoValue && (cell.size() < 2 || cell.back() != ' '))
+            if (cell != KnowledgeBase::NoValue && (cell.size() < 2 || cell.back() != ' '))
                 std::abort();
             if (db.GetCellText(col, row).size() > cell.size())
                 std::abort();
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int row = 0;
     for (int i = 0; i <= count; ++i) {
         game.NextQuestion(column, row);
-        if (i < count && db.GetCell(column, row) == KabbDBase::NoValue)
+        if (i < count && db.GetCell(column, row) == KnowledgeBase::NoValue)
             std::abort();
     }
     const int listed = game.MakeSortedList(choice % 21);

@@ -9,10 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = writeFuzzFile("options.cfg", data, size);
     Options options(path);
-    if (options.Save() != 1)
+    if (!options.Save())
         std::abort();
     const std::string first = readFuzzFile(path);
-    if (options.Save() != 1 || readFuzzFile(path) != first)
+    if (!options.Save() || readFuzzFile(path) != first)
         std::abort();
     Options again(path);
     if (again.LineCount != options.LineCount || again.ExtraLines != options.ExtraLines)

@@ -1,5 +1,5 @@
 // Any string as a cell: its text and markup parts, and the picture request in the markup.
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
 #include "PictureMarkup.h"
 
 #include <cstdint>
@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string cell(reinterpret_cast<const char*>(data), size);
-    const std::string text = KabbDBase::TextPart(cell);
-    const std::string markup = KabbDBase::MarkupPart(cell);
+    const std::string text = KnowledgeBase::TextPart(cell);
+    const std::string markup = KnowledgeBase::MarkupPart(cell);
     if (text.size() > cell.size() || markup.size() > cell.size())
         std::abort();
     const PictureMarkup split = SplitPictureMarkup(markup);

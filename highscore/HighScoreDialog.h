@@ -1,5 +1,5 @@
 // What the main window needs of the high-score dialog: prepare a category, enter a result,
-// show it modally. TFHighScore is the real dialog; tests record the calls.
+// show it modally. HighScoreWindow is the real dialog; tests record the calls.
 #pragma once
 
 #include "Settings.h"
@@ -14,5 +14,5 @@ public:
     // True while the dialog is shown: a second modal showing only updates it.
     virtual bool IsShown() const = 0;
     // Releases the high-score table; only the first call does anything.
-    virtual void FormDestroy() = 0;
+    virtual void releaseTable() = 0;
 };

@@ -2,7 +2,7 @@
 #include "LearningHistory.h"
 
 #include "Cp1252.h"
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
 #include "TextFile.h"
 
 #include <QFile>
@@ -76,7 +76,7 @@ std::string indexKey(const CellKey& key)
 // The knowledge base's Windows-1252 text in UTF-8; its "no value" reads as empty.
 std::string utf8Of(const std::string& text)
 {
-    return text == KabbDBase::NoValue ? std::string() : cp1252ToUnicode(text).toStdString();
+    return text == KnowledgeBase::NoValue ? std::string() : cp1252ToUnicode(text).toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,11 +446,11 @@ void countUp(int& count)
 
 } // namespace
 
-CellKey cellKeyOf(const KabbDBase& base, int column, int row)
+CellKey cellKeyOf(const KnowledgeBase& base, int column, int row)
 {
     // The whole cell as written, markup and all; only the blank that ends it in the file goes.
     std::string cell = base.GetCell(column, row);
-    if (cell != KabbDBase::NoValue && cell.ends_with(' '))
+    if (cell != KnowledgeBase::NoValue && cell.ends_with(' '))
         cell.pop_back();
     return {utf8Of(base.GetColumnTitle(column)), row, utf8Of(cell)};
 }

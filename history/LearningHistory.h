@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-class KabbDBase;
+class KnowledgeBase;
 
 // A cell is known by its column's title, its row and its content as the knowledge base writes it
 // (text and picture markup), all in UTF-8; an edited cell thus starts afresh.
@@ -27,7 +27,7 @@ struct CellKey {
 };
 
 // The key of the knowledge base's cell (column 1.., row 1..32).
-CellKey cellKeyOf(const KabbDBase& base, int column, int row);
+CellKey cellKeyOf(const KnowledgeBase& base, int column, int row);
 
 struct CellRecord {
     CellKey key;

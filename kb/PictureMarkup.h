@@ -2,15 +2,14 @@
 // the pictures' numbers, each introduced by ":" or "+".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 struct PictureMarkup {
-    // A part that is no number; no image list holds it.
-    static constexpr int NoNumber = -9999;
-
     std::string Tag;
-    std::vector<int> Numbers;
+    // Nothing for a part that is no number: no image list holds it.
+    std::vector<std::optional<int>> Numbers;
 };
 
 // The tag ends at the first ":" or "+"; each number runs to the next one or to the end. At most

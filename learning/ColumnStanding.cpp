@@ -2,13 +2,13 @@
 
 #include "Cp1252.h"
 #include "Fsrs.h"
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
 
-CellStanding cellStanding(const KabbDBase& base, const LearningHistory& history, int column, int row)
+CellStanding cellStanding(const KnowledgeBase& base, const LearningHistory& history, int column, int row)
 {
     CellStanding standing;
     // The game's own test for a filled cell: a picture cell without text counts as well.
-    standing.filled = base.GetCell(column, row) != KabbDBase::NoValue;
+    standing.filled = base.GetCell(column, row) != KnowledgeBase::NoValue;
     if (!standing.filled)
         return standing;
     standing.text = cp1252ToUnicode(base.GetCellText(column, row)).trimmed();
@@ -43,7 +43,7 @@ void countSchedule(ColumnTally& tally, const CellRecord& record, const QDateTime
 
 } // namespace
 
-std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHistory& history, const QDateTime& now)
+std::vector<ColumnTally> columnTallies(const KnowledgeBase& base, const LearningHistory& history, const QDateTime& now)
 {
     std::vector<ColumnTally> tallies;
     for (int column = 1; column <= base.ColumnCount; ++column) {
@@ -62,7 +62,7 @@ std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHist
     return tallies;
 }
 
-QString columnTitle(const KabbDBase& base, int column)
+QString columnTitle(const KnowledgeBase& base, int column)
 {
     return cp1252ToUnicode(base.GetColumnTitle(column)).trimmed();
 }

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-class KabbDBase;
+class KnowledgeBase;
 
 // The rows the game asks: one per element of the tree.
 constexpr int StandingRows = Element::Count;
@@ -26,7 +26,7 @@ struct CellStanding {
 };
 
 // The cell of column 1.. and row 1..32; outside the table it is empty.
-CellStanding cellStanding(const KabbDBase& base, const LearningHistory& history, int column, int row);
+CellStanding cellStanding(const KnowledgeBase& base, const LearningHistory& history, int column, int row);
 
 struct ColumnTally {
     int column = 0;
@@ -40,8 +40,8 @@ struct ColumnTally {
 };
 
 // One tally per column of the base, in column order, as it stands at now.
-std::vector<ColumnTally> columnTallies(const KabbDBase& base, const LearningHistory& history,
+std::vector<ColumnTally> columnTallies(const KnowledgeBase& base, const LearningHistory& history,
                                        const QDateTime& now = QDateTime::currentDateTime());
 
 // The column's title as the window shows it.
-QString columnTitle(const KabbDBase& base, int column);
+QString columnTitle(const KnowledgeBase& base, int column);

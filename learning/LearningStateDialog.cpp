@@ -1,7 +1,7 @@
 #include "LearningStateDialog.h"
 
 #include "ColumnStanding.h"
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
 #include "MasteryLegend.h"
 #include "MasteryTreeView.h"
 
@@ -30,7 +30,7 @@ QString tallyText(const ColumnTally& tally)
 
 } // namespace
 
-LearningStateDialog::LearningStateDialog(const KabbDBase& base, const LearningHistory& history, QWidget* parent)
+LearningStateDialog::LearningStateDialog(const KnowledgeBase& base, const LearningHistory& history, QWidget* parent)
     : QDialog(parent), base_(base), history_(history)
 {
     setWindowTitle(QStringLiteral("Lernstand"));

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class KabbDBase;
+class KnowledgeBase;
 class LearningHistory;
 class MasteryTreeView;
 class QComboBox;
@@ -20,7 +20,7 @@ class LearningStateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LearningStateDialog(const KabbDBase& base, const LearningHistory& history, QWidget* parent = nullptr);
+    LearningStateDialog(const KnowledgeBase& base, const LearningHistory& history, QWidget* parent = nullptr);
 
     // Shows column 1..ColumnCount of the base in the tree, the chooser and the list; any other
     // number is ignored.
@@ -43,7 +43,7 @@ public:
 private:
     void showColumn();
 
-    const KabbDBase& base_;
+    const KnowledgeBase& base_;
     const LearningHistory& history_;
     int column_ = 0;
     Clock clock_ = [] { return QDateTime::currentDateTime(); };

@@ -17,7 +17,6 @@ namespace {
 constexpr std::size_t kKeyWidth = 20;
 constexpr std::size_t kSettingLines = 80;
 constexpr std::size_t kMaxValueChars = 9;
-constexpr int kInvalid = -9999;
 constexpr int kLowestValue = -1;
 constexpr int kHighestValue = 20;
 
@@ -108,9 +107,10 @@ void Options::readSettings()
         if (isComment(line))
             continue;
         const std::string valueText = line.size() > kKeyWidth ? line.substr(kKeyWidth) : std::string();
-        const int value = StrToIntDef(valueText, kInvalid);
-        if (value < kLowestValue || value > kHighestValue)
+        const std::optional<int> parsed = parseInt(valueText);
+        if (!parsed || *parsed < kLowestValue || *parsed > kHighestValue)
             continue;
+        const int value = *parsed;
         for (const Setting& setting : kSettings) {
             if (!setting.read || line.find(setting.key) == std::string::npos)
                 continue;
@@ -122,7 +122,7 @@ void Options::readSettings()
     }
 }
 
-int Options::Save(std::string* whyNot)
+SaveResult Options::Save()
 {
     // Turning the review off must survive the next start even in a file without its line.
     if (!Stored.Review && !holdsKey(kReviewKey) && Lines.size() < kSettingLines) {
@@ -153,10 +153,5 @@ int Options::Save(std::string* whyNot)
             data += line.ends_with('\r') ? "\r\n" : "\n";
         }
     }
-    std::string reason;
-    if (writeFileAtomically(path_, data, &reason))
-        return 1;
-    if (whyNot)
-        *whyNot = path_ + ": " + reason;
-    return -1;
+    return saveFileAtomically(path_, data);
 }

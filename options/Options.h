@@ -3,6 +3,7 @@
 // for the review's line when the review is turned off in a file written before it existed.
 #pragma once
 
+#include "SaveResult.h"
 #include "Settings.h"
 
 #include <string>
@@ -18,11 +19,9 @@ public:
     // Only the constructor reads the settings' numbers from the lines.
     int Load();
 
-    // Rewrites the key lines with the current settings and replaces the file in one step.
-    // 1 when written, -1 when not; the old file then stays whole and the new lines stay in memory,
-    // and whyNot (when given) receives the file and the reason, such as
-    // "Daten/options.cfg: Keine Berechtigung" (Windows-1252).
-    int Save(std::string* whyNot = nullptr);
+    // Rewrites the key lines with the current settings and replaces the file in one step. When
+    // that fails, the old file stays whole and the new lines stay in memory.
+    SaveResult Save();
 
     // The lines that hold settings: at most the file's first 80, without line breaks.
     std::vector<std::string> Lines;

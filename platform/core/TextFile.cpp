@@ -103,3 +103,11 @@ bool writeFileAtomically(const std::string& path, const std::string& data, std::
         return fail(false);
     return true;
 }
+
+SaveResult saveFileAtomically(const std::string& path, const std::string& data)
+{
+    std::string reason;
+    if (writeFileAtomically(path, data, &reason))
+        return SaveResult::written();
+    return SaveResult::failed(path + ": " + reason);
+}

@@ -1,6 +1,8 @@
 // Reading and writing the game's small data files byte for byte.
 #pragma once
 
+#include "SaveResult.h"
+
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -24,3 +26,5 @@ std::optional<std::vector<std::string>> readTextLines(
 // new file, never a mix. False when the file could not be written; the old file then stays whole,
 // and whyNot (when given) receives the reason in German, in Windows-1252.
 bool writeFileAtomically(const std::string& path, const std::string& data, std::string* whyNot = nullptr);
+// The same for one of the game's files: a failure names the file ("path: reason").
+SaveResult saveFileAtomically(const std::string& path, const std::string& data);

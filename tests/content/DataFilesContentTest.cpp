@@ -76,7 +76,7 @@ TEST(OptionsTemplateContent, ReadsAsAFreshStartAndSavesUnchanged)
     const Options fresh(dir.path("missing.cfg"));
     Options fromTemplate(dir.write("options.cfg", bytes));
     EXPECT_EQ(fromTemplate.Stored, fresh.Stored);
-    ASSERT_EQ(fromTemplate.Save(), 1);
+    ASSERT_TRUE(fromTemplate.Save());
     EXPECT_EQ(dir.read("options.cfg"), bytes);
 }
 
@@ -97,7 +97,7 @@ TEST(OptionsTemplateContent, EveryKeyLineCarriesItsSetting)
     changed.Stored.LastPath = true;
     changed.Stored.Shade = true;
     changed.Stored.WinState = 2;
-    ASSERT_EQ(changed.Save(), 1);
+    ASSERT_TRUE(changed.Save());
 
     StoredSettings expected = changed.Stored;
     // The debug list never comes back by itself: its line is written but not read.

@@ -4,7 +4,7 @@
 #include "Conversions.h"
 #include "Cp1252.h"
 #include "Game.h"
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
 #include "Transliteration.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,9 @@ constexpr int kLastRow = Game::GameRows;
 // A start-column menu item shows about this many characters.
 constexpr std::size_t kLongestTitle = 25;
 
-const KabbDBase& kb()
+const KnowledgeBase& kb()
 {
-    static const KabbDBase db(nullptr, kKbPath);
+    static const KnowledgeBase db(nullptr, kKbPath);
     return db;
 }
 
@@ -56,7 +56,7 @@ std::string shown(const std::string& cp1252)
 
 bool filled(int col, int row)
 {
-    return kb().GetCell(col, row) != KabbDBase::NoValue;
+    return kb().GetCell(col, row) != KnowledgeBase::NoValue;
 }
 
 // A cell's text without the blank that ends a cell without markup.
@@ -114,7 +114,7 @@ template <typename Check>
 void forEachPictureCell(Check check)
 {
     for (int col = 1; col <= Game::GameColumns; ++col) {
-        for (int row = 1; row <= KabbDBase::MaxRows; ++row) {
+        for (int row = 1; row <= KnowledgeBase::MaxRows; ++row) {
             const std::string markup = kb().GetCellMarkup(col, row);
             if (!markup.empty())
                 check(col, row, readPictures(markup));
@@ -130,7 +130,7 @@ TEST(KnowledgeBaseContent, LoadsSeventeenColumnsWithDistinctShortTitles)
         const std::string title = kb().GetColumnTitle(col);
         SCOPED_TRACE("column " + std::to_string(col) + " " + shown(title));
         EXPECT_FALSE(title.empty());
-        EXPECT_NE(title, KabbDBase::NoValue);
+        EXPECT_NE(title, KnowledgeBase::NoValue);
         EXPECT_LE(title.size(), kLongestTitle);
         EXPECT_NE(title.front(), ' ');
         EXPECT_NE(title.back(), ' ');
@@ -165,7 +165,7 @@ TEST(KnowledgeBaseContent, FileIsWindows1252WithLineFeedEndings)
             EXPECT_FALSE(pair) << "UTF-8 bytes in line " << line;
         }
     }
-    EXPECT_LE(line - 1, KabbDBase::MaxLines);
+    EXPECT_LE(line - 1, KnowledgeBase::MaxLines);
 }
 
 TEST(KnowledgeBaseContent, HeaderBlocksLeaveRoomForTheirRows)
@@ -179,7 +179,7 @@ TEST(KnowledgeBaseContent, HeaderBlocksLeaveRoomForTheirRows)
     for (std::size_t k = 1; k < headers.size(); ++k) {
         // Rows 1..34 are the 2nd..35th lines below a header: a header among them would be read
         // as a row of the columns above it.
-        EXPECT_GE(headers[k] - headers[k - 1], KabbDBase::MaxRows + 2)
+        EXPECT_GE(headers[k] - headers[k - 1], KnowledgeBase::MaxRows + 2)
             << "header lines " << headers[k - 1] + 1 << " and " << headers[k] + 1;
     }
     for (int col = 1; col <= kb().ColumnCount; ++col) {
@@ -197,7 +197,7 @@ TEST(KnowledgeBaseContent, CellsEndBeforeTheNextColumnStarts)
 
     for (auto& [header, positions] : starts) {
         std::sort(positions.begin(), positions.end());
-        for (int row = 1; row <= KabbDBase::MaxRows; ++row) {
+        for (int row = 1; row <= KnowledgeBase::MaxRows; ++row) {
             const std::size_t index = static_cast<std::size_t>(header + row + 1);
             const std::string line = index < kb().Lines.size() ? kb().Lines[index] : std::string(" ");
             SCOPED_TRACE("file line " + std::to_string(index + 1) + ": " + shown(line));
@@ -282,7 +282,7 @@ TEST(KnowledgeBaseContent, LetterValuesFollowTheHebrewCount)
 {
     const int values = columnTitled("Zahlenwert");
     for (int row = 1; row <= kLastRow; ++row) {
-        const std::string expected = row >= kFirstPath ? std::to_string(letterValue(row - 10)) : KabbDBase::NoValue;
+        const std::string expected = row >= kFirstPath ? std::to_string(letterValue(row - 10)) : KnowledgeBase::NoValue;
         EXPECT_EQ(text(values, row), expected) << "row " << row;
     }
 }

@@ -4,7 +4,7 @@
 #include "Canvas.h"
 #include "Conversions.h"
 #include "Cp1252.h"
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
 #include "TableLayout.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +21,14 @@
 
 namespace {
 
-const KabbDBase& kb()
+const KnowledgeBase& kb()
 {
-    static const KabbDBase db(nullptr, std::string(QUILLMERE_DATA_DIR) + "/Kabb.odb");
+    static const KnowledgeBase db(nullptr, std::string(QUILLMERE_DATA_DIR) + "/Kabb.odb");
     return db;
 }
 
 constexpr int kColumns = 17;
 constexpr int kRows = 32;
-constexpr int kNoNumber = -9999;
 
 // Picture sizes of the image lists.
 const std::map<std::string, QSize> kPictureSizes = {
@@ -74,7 +73,7 @@ std::vector<Picture> picturesOf(const std::string& markup)
     for (std::size_t k = 0; k < separators.size(); ++k) {
         const std::size_t from = separators[k] + 1;
         const std::size_t to = k + 1 < separators.size() ? separators[k + 1] : markup.size();
-        if (size != kPictureSizes.end() && StrToIntDef(markup.substr(from, to - from), kNoNumber) != kNoNumber)
+        if (size != kPictureSizes.end() && parseInt(markup.substr(from, to - from)))
             pictures.push_back({size->second, static_cast<int>(k)});
     }
     return pictures;
@@ -133,7 +132,7 @@ TEST(TableLayoutContent, EveryColumnFitsThePropertyTable)
         const Table table(kb().GetColumnName(col));
         std::vector<Cell> cells;
         for (int row = 1; row <= kRows; ++row) {
-            if (kb().GetCell(col, row) == KabbDBase::NoValue)
+            if (kb().GetCell(col, row) == KnowledgeBase::NoValue)
                 continue;
             std::string t = kb().GetCellText(col, row);
             if (t.find("||") != std::string::npos)
@@ -206,7 +205,7 @@ TEST(QuestionBoxContent, EveryCellShowsWholeWithItsCaption)
         EXPECT_LE(40 + caption.width(), kBoxWidth);
 
         for (int row = 1; row <= kRows; ++row) {
-            if (kb().GetCell(col, row) == KabbDBase::NoValue)
+            if (kb().GetCell(col, row) == KnowledgeBase::NoValue)
                 continue;
             const std::string t = kb().GetCellText(col, row);
             SCOPED_TRACE("row " + std::to_string(row) + " \"" + shown(t) + "\"");

@@ -1,7 +1,7 @@
 // The key of a knowledge-base cell: the column's title, the row and the cell as written, in UTF-8.
 #include "HistoryRecords.h"
-#include "KabbDBase.h"
 #include "KbFileBuilder.h"
+#include "KnowledgeBase.h"
 #include "LearningHistory.h"
 #include "TempDir.h"
 
@@ -33,7 +33,7 @@ std::string smallKnowledgeBase()
 
 struct SmallBase {
     TempDir dir;
-    KabbDBase base{nullptr, dir.write("Kabb.odb", smallKnowledgeBase())};
+    KnowledgeBase base{nullptr, dir.write("Kabb.odb", smallKnowledgeBase())};
 };
 
 } // namespace
@@ -99,7 +99,7 @@ TEST(CellKeyOf, AnEditedCellStartsAfresh)
     for (const char* edited : {"Saturn_<astro:7>", "Saturn", "Saturnus_<astro:6>"}) {
         SCOPED_TRACE(edited);
         TempDir dir;
-        const KabbDBase editedBase(nullptr,
+        const KnowledgeBase editedBase(nullptr,
             dir.write("Kabb.odb", KbFileBuilder(4, 24).name(2, "Planet<astro:0>").cell(2, 3, edited).text()));
         EXPECT_EQ(masteryOf(history.find(cellKeyOf(editedBase, 2, 3))), Mastery::NeverAsked);
     }

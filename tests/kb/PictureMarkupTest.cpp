@@ -10,7 +10,7 @@ TEST(PictureMarkup, TagAndNumbers)
     struct Case {
         std::string markup;
         std::string tag;
-        std::vector<int> numbers;
+        std::vector<std::optional<int>> numbers;
     };
     const Case cases[] = {
         {"heb:12", "heb", {12}},
@@ -19,13 +19,13 @@ TEST(PictureMarkup, TagAndNumbers)
         {"hebw", "hebw", {}},
         {"", "", {}},
         {":5", "", {5}},
-        {"astro:x+4", "astro", {-9999, 4}},
-        {"astro:", "astro", {-9999}},
-        {"astro:3+", "astro", {3, -9999}},
+        {"astro:x+4", "astro", {std::nullopt, 4}},
+        {"astro:", "astro", {std::nullopt}},
+        {"astro:3+", "astro", {3, std::nullopt}},
         {"astro: 3", "astro", {3}},
-        {"astro:3 ", "astro", {-9999}},
+        {"astro:3 ", "astro", {std::nullopt}},
         {"heb:1+2+3+4+5+6+7", "heb", {1, 2, 3, 4, 5}},
-        {"heb:99999999999", "heb", {-9999}},
+        {"heb:99999999999", "heb", {std::nullopt}},
     };
     for (const Case& c : cases) {
         const PictureMarkup split = SplitPictureMarkup(c.markup);

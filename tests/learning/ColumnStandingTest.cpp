@@ -69,7 +69,7 @@ TEST(ColumnTallies, CountTheCellsDueAndTellWhenTheNextFallsDue)
 TEST(ColumnTallies, NoneWithoutAKnowledgeBase)
 {
     const TempDir dir;
-    const KabbDBase base(nullptr, dir.path("fehlt.odb"));
+    const KnowledgeBase base(nullptr, dir.path("fehlt.odb"));
     const LearningHistory history(dir.path("lernstand.tsv"));
     EXPECT_TRUE(columnTallies(base, history).empty());
 }

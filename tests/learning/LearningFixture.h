@@ -2,8 +2,8 @@
 // tests of the "Lernstand" window.
 #pragma once
 
-#include "KabbDBase.h"
 #include "KbFileBuilder.h"
+#include "KnowledgeBase.h"
 #include "LearningHistory.h"
 #include "TempDir.h"
 
@@ -52,7 +52,7 @@ struct LearningFixture {
     QDateTime nextTime() { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)).addSecs(++answers); }
 
     TempDir dir;
-    KabbDBase base{nullptr, dir.write("Kabb.odb", file().text())};
+    KnowledgeBase base{nullptr, dir.write("Kabb.odb", file().text())};
     LearningHistory history{dir.path("lernstand.tsv")};
     int answers = 0;
 };

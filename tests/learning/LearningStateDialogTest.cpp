@@ -150,7 +150,7 @@ TEST(LearningStateDialog, SetColumnIgnoresNumbersOutsideTheTable)
 TEST(LearningStateDialog, EmptyWithoutAKnowledgeBase)
 {
     const TempDir dir;
-    const KabbDBase base(nullptr, dir.path("fehlt.odb"));
+    const KnowledgeBase base(nullptr, dir.path("fehlt.odb"));
     const LearningHistory history(dir.path("lernstand.tsv"));
     LearningStateDialog dialog(base, history);
     EXPECT_EQ(dialog.column(), 0);

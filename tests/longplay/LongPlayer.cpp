@@ -79,10 +79,10 @@ LongPlayer::LongPlayer(std::uint32_t seed)
     // What was played before in the staged folder, the high scores among it, stays out.
     window_ = std::make_unique<Window>();
     check(window_->probe.firstPaintDone(), "the window never finished its first paint");
-    KabbDBase& db = window_->probe.db();
+    KnowledgeBase& db = window_->probe.db();
     for (int col = 1; col <= Game::GameColumns; ++col) {
         for (int row = 1; row <= Game::GameRows; ++row)
-            filled_[static_cast<std::size_t>(col)] += db.GetCell(col, row) != KabbDBase::NoValue ? 1 : 0;
+            filled_[static_cast<std::size_t>(col)] += db.GetCell(col, row) != KnowledgeBase::NoValue ? 1 : 0;
         totalFilled_ += filled_[static_cast<std::size_t>(col)];
         if (filled_[static_cast<std::size_t>(col)] > 0)
             columnsWithQuestions_.push_back(col);
@@ -212,7 +212,7 @@ void LongPlayer::chooseSettings(const GameSettings& s, int column)
 
 bool LongPlayer::sameAnswer(int column, int row, int asked) const
 {
-    KabbDBase& db = window_->probe.db();
+    KnowledgeBase& db = window_->probe.db();
     return db.GetCellText(column, row) == db.GetCellText(column, asked)
         && db.GetCellMarkup(column, row) == db.GetCellMarkup(column, asked);
 }
@@ -397,7 +397,7 @@ void LongPlayer::playGame(const GameSettings& s)
         const int col = p.curCol();
         const int row = p.curRow();
         const bool cellOk = col >= 1 && col <= 17 && row >= 1 && row <= 32;
-        check(cellOk && p.db().GetCell(col, row) != KabbDBase::NoValue,
+        check(cellOk && p.db().GetCell(col, row) != KnowledgeBase::NoValue,
               "question " + std::to_string(g.asked + 1) + " asks the empty cell (" + std::to_string(col) + ", "
                   + std::to_string(row) + ")");
         if (cellOk) {

@@ -5,7 +5,7 @@
 // dialog. It also reads the process's memory so that long runs can show it stays level.
 #pragma once
 
-#include "FormMainFixture.h"
+#include "MainWindowFixture.h"
 
 #include <array>
 #include <cstdint>

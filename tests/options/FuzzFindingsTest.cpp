@@ -21,9 +21,9 @@ TEST(OptionsFuzzFindings, EveryFindingSavesStablyAndRereadsWhole)
         TempDir dir;
         const std::string path = dir.write("options.cfg", bytes);
         Options options(path);
-        ASSERT_EQ(options.Save(), 1);
+        ASSERT_TRUE(options.Save());
         const std::string first = dir.read("options.cfg");
-        ASSERT_EQ(options.Save(), 1);
+        ASSERT_TRUE(options.Save());
         EXPECT_EQ(dir.read("options.cfg"), first);
         const Options again(path);
         EXPECT_EQ(again.Lines, options.Lines);
@@ -42,7 +42,7 @@ TEST(OptionsLineEnds, LinesEndingInCarriageReturnsComeBackUnchanged)
     const std::string path = dir.write("options.cfg", file);
     Options options(path);
     ASSERT_EQ(options.Lines.front(), "# comment\r");
-    ASSERT_EQ(options.Save(), 1);
+    ASSERT_TRUE(options.Save());
     const Options again(path);
     EXPECT_EQ(again.Lines, options.Lines);
     EXPECT_EQ(again.ExtraLines, options.ExtraLines);

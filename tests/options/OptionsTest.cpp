@@ -1,6 +1,6 @@
 // Checks the options file: what a start reads from it and what every save leaves in it.
-#include "Options.h"
 #include "FileSizeLimit.h"
+#include "Options.h"
 #include "OptionsSettings.h"
 #include "TempDir.h"
 
@@ -43,7 +43,7 @@ void checkFileCases(const std::vector<FileCase>& cases)
         TempDir dir;
         Options options(dir.write("options.cfg", c.file));
         EXPECT_EQ(options.Stored, c.read);
-        EXPECT_EQ(options.Save(), 1);
+        EXPECT_TRUE(options.Save());
         EXPECT_EQ(dir.read("options.cfg"), c.saved);
     }
 }
@@ -109,7 +109,7 @@ TEST(OptionsTest, FirstSaveWritesEveryKeyInItsSavedForm)
     Options options(dir.path("options.cfg"));
     options.Stored.GameType = 1;
 
-    EXPECT_EQ(options.Save(), 1);
+    EXPECT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"),
         "level               0\n"
         "gametype            1\n"
@@ -142,7 +142,7 @@ TEST(OptionsTest, SavedSettingsAreReadAtTheNextStart)
         {
             Options first(path);
             first.Stored = s;
-            ASSERT_EQ(first.Save(), 1);
+            ASSERT_TRUE(first.Save());
         }
         StoredSettings expected = s;
         expected.Debug = false;
@@ -229,7 +229,7 @@ TEST(OptionsTest, CommentsAndKeylessLinesSurviveUnchanged)
     for (int save = 0; save < 3; ++save) {
         options.Stored.Level = save;
         options.Stored.SoundBits = save;
-        ASSERT_EQ(options.Save(), 1);
+        ASSERT_TRUE(options.Save());
         EXPECT_EQ(dir.read("options.cfg"), keyless);
     }
 }
@@ -258,7 +258,7 @@ TEST(OptionsTest, SaveGivesALineWithSeveralKeysTheLastKeysValue)
         TempDir dir;
         Options options(dir.write("options.cfg", keyLine(c.keyField, "0") + "\n"));
         options.Stored = c.settings;
-        ASSERT_EQ(options.Save(), 1);
+        ASSERT_TRUE(options.Save());
         EXPECT_EQ(dir.read("options.cfg"), keyLine(c.keyField, c.value) + "\n");
     }
 }
@@ -280,7 +280,7 @@ TEST(OptionsTest, SavedValueIsCutToNineCharacters)
         TempDir dir;
         Options options(dir.write("options.cfg", keyLine("level", "0") + "\n"));
         options.Stored.Level = level;
-        ASSERT_EQ(options.Save(), 1);
+        ASSERT_TRUE(options.Save());
         EXPECT_EQ(dir.read("options.cfg"), keyLine("level", text) + "\n");
     }
 }
@@ -352,13 +352,13 @@ TEST(OptionsTest, LinesPastTheEightiethAreKeptButNeverRead)
     options.Stored.Level = 1;
     options.Stored.SoundBits = 4;
     options.Stored.GameType = 1;
-    ASSERT_EQ(options.Save(), 1);
+    ASSERT_TRUE(options.Save());
     std::string expected;
     for (std::size_t i = 0; i < lines.size(); ++i)
         expected += (i == 79 ? keyLine("level", "1") : lines[i]) + "\n";
     EXPECT_EQ(dir.read("options.cfg"), expected);
 
-    ASSERT_EQ(options.Save(), 1);
+    ASSERT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"), expected);
     Options again(path);
     EXPECT_EQ(again.Stored, StoredSettings{.Level = 1});
@@ -425,7 +425,7 @@ TEST(OptionsTest, BinaryGarbageWithoutKeysIsKept)
         Options options(dir.write("options.cfg", garbage));
         EXPECT_EQ(options.Stored, StoredSettings{});
         EXPECT_GT(options.ExtraLines.size(), 0u);
-        ASSERT_EQ(options.Save(), 1);
+        ASSERT_TRUE(options.Save());
         EXPECT_EQ(dir.read("options.cfg"), expected);
     }
 }
@@ -452,7 +452,7 @@ TEST(OptionsTest, BinaryGarbageAfterAKeyIsReplaced)
     TempDir dir;
     Options options(dir.write("options.cfg", file));
     EXPECT_EQ(options.Stored, StoredSettings{});
-    ASSERT_EQ(options.Save(), 1);
+    ASSERT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"),
         keyLine("level", "0") + "\n" + keyLine("gametype", "0") + "\n" + keyLine("sound", "7") + "\n"
             + keyLine("highlight", "1") + "\n" + keyLine("dblock", "1") + "\n" + keyLine("startcol", "1")
@@ -471,7 +471,7 @@ TEST(OptionsTest, SaveWithoutAUsableFolderFails)
         SCOPED_TRACE(path);
         Options options(path);
         EXPECT_EQ(options.Stored, StoredSettings{});
-        EXPECT_EQ(options.Save(), -1);
+        EXPECT_FALSE(options.Save());
         EXPECT_FALSE(std::filesystem::exists(dir.path("missing")));
         EXPECT_EQ(dir.read("blocker"), "not a folder");
     }
@@ -489,7 +489,7 @@ TEST(OptionsTest, FailedSaveLeavesTheOldFileWhole)
     {
         FileSizeLimit fullDisk(0);
         ASSERT_TRUE(fullDisk.ok());
-        EXPECT_EQ(options.Save(), -1);
+        EXPECT_FALSE(options.Save());
     }
     EXPECT_EQ(dir.read("options.cfg"), old);
     std::vector<std::string> names;
@@ -499,7 +499,7 @@ TEST(OptionsTest, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(options.Lines[1], keyLine("level", "1"));
 
     const std::string updated = "# mine\n" + keyLine("level", "1") + "\n" + keyLine("sound", "3") + "\n";
-    EXPECT_EQ(options.Save(), 1);
+    EXPECT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"), updated);
 }
 
@@ -514,7 +514,7 @@ TEST(OptionsTest, DefaultPathIsBelowTheWorkingDirectory)
         Options options;
         EXPECT_EQ(options.Stored.Level, 2);
         options.Stored.Level = 1;
-        EXPECT_EQ(options.Save(), 1);
+        EXPECT_TRUE(options.Save());
     }
     EXPECT_EQ(dir.read("Daten/options.cfg"), keyLine("level", "1") + "\n");
 }
@@ -528,18 +528,18 @@ TEST(OptionsTest, AFileWithoutTheReviewLineGetsOneOnlyWhenTheReviewIsTurnedOff)
     Options options(dir.write("options.cfg", older));
     EXPECT_TRUE(options.settings().review);
 
-    ASSERT_EQ(options.Save(), 1);
+    ASSERT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"), older);
 
     Settings off = options.settings();
     off.review = false;
     options.setSettings(off);
-    ASSERT_EQ(options.Save(), 1);
+    ASSERT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"), older + keyLine("review", "0") + "\n");
     EXPECT_FALSE(Options(dir.path("options.cfg")).settings().review);
 
     off.review = true;
     options.setSettings(off);
-    ASSERT_EQ(options.Save(), 1);
+    ASSERT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"), older + keyLine("review", "1") + "\n");
 }

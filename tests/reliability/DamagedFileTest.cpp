@@ -102,7 +102,7 @@ TEST(DamagedFile, OptionsFileDamagedAtAnyByte)
                 continue;
 
             options.Stored = changed;
-            ASSERT_EQ(options.Save(), 1);
+            ASSERT_TRUE(options.Save());
             const std::string saved = readBytes(path).value_or("<unreadable>");
             const std::string keptText = optionsText(kept, changed);
             EXPECT_EQ(saved.substr(0, keptText.size()), keptText) << "a line the file held whole is missing";
@@ -141,7 +141,7 @@ TEST(DamagedFile, HighScoreFileDamagedAtAnyByte)
             const std::string bytes = damaged(image, cut, damage);
             writeBytes(path, bytes);
 
-            handleHighScore table(path);
+            HighScoreTable table(path);
             for (const Slot& s : allSlots()) {
                 const std::size_t begin = recordOf(s) * RecordSize;
                 const Entry& entry = at(table.Entries, s);
@@ -159,7 +159,7 @@ TEST(DamagedFile, HighScoreFileDamagedAtAnyByte)
             ASSERT_EQ(findRank(table, newBest.Score, best.timeMode, best.level, best.gameType), 1);
             insert(table, 1, best.timeMode, best.level, best.gameType);
             table.At(1, best.timeMode, best.level, best.gameType).Name = newBest.Name;
-            ASSERT_EQ(table.Save(), 1);
+            ASSERT_TRUE(table.Save());
             const std::string saved = readBytes(path).value_or("<unreadable>");
             ASSERT_EQ(saved.size(), HighScoreFileSize);
             for (const Slot& s : allSlots()) {
@@ -180,7 +180,7 @@ TEST(DamagedFile, HighScoreFileDamagedAtAnyByte)
                 }
             }
 
-            handleHighScore reader(path);
+            HighScoreTable reader(path);
             EXPECT_EQ(reader.At(1, best.timeMode, best.level, best.gameType), newBest);
             for (int place = 2; place <= 9; ++place)
                 EXPECT_EQ(reader.At(place, best.timeMode, best.level, best.gameType).Score,
@@ -188,7 +188,7 @@ TEST(DamagedFile, HighScoreFileDamagedAtAnyByte)
                     << "place " << place;
             // What was saved is a valid file: read and saved again, it stays byte for byte the same.
             reader.FileName = dir.path("again.hsl");
-            ASSERT_EQ(reader.Save(), 1);
+            ASSERT_TRUE(reader.Save());
             EXPECT_EQ(readBytes(reader.FileName), saved);
         }
     }

@@ -43,7 +43,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 // A high-score table as the player leaves it: the old file's table with two new results, one
 // at the top of a category and one further down another, both with confirmed names.
-void playRound(handleHighScore& table)
+void playRound(HighScoreTable& table)
 {
     ASSERT_EQ(findRank(table, 9500, 1, 2, 0), 1);
     insert(table, 1, 1, 2, 0);
@@ -60,17 +60,17 @@ SaveTarget highScoreTarget(const TempDir& dir)
     const Table old = firstTable();
     const std::string path = dir.write("hscore.hsl", imageOf(old));
     // The same round played on a table of its own tells what the player's table must hold.
-    auto played = std::make_shared<handleHighScore>(path);
+    auto played = std::make_shared<HighScoreTable>(path);
     playRound(*played);
-    auto table = std::make_shared<handleHighScore>(path);
+    auto table = std::make_shared<HighScoreTable>(path);
     return {folderOf(path), "hscore.hsl", {imageOf(old), imageOf(played->Entries)},
         [table](int version) {
             ASSERT_EQ(version, 2);
             playRound(*table);
         },
-        [table](std::string* whyNot) { return table->Save(whyNot); },
+        [table] { return table->Save(); },
         [path, old, played](int version) {
-            const handleHighScore reader(path);
+            const HighScoreTable reader(path);
             EXPECT_TRUE(reader.Entries == (version == 1 ? old : played->Entries))
                 << "the file does not read as the table of version " << version;
         },
@@ -92,7 +92,7 @@ SaveTarget optionsTarget(const TempDir& dir)
             ASSERT_EQ(version, 2);
             options->Stored = secondSettings();
         },
-        [options](std::string* whyNot) { return options->Save(whyNot); },
+        [options] { return options->Save(); },
         [path](int version) {
             const Options reader(path);
             EXPECT_EQ(reader.Stored, settingsReadFrom(playerLayout(), version == 1 ? firstSettings() : secondSettings()));
@@ -125,7 +125,10 @@ SaveTarget historyTarget(const TempDir& dir)
             ASSERT_EQ(version, 2);
             history->recordAnswer(answered, true, now);
         },
-        [history](std::string* whyNot) { return history->save(whyNot) ? 1 : -1; },
+        [history] {
+            std::string whyNot;
+            return history->save(&whyNot) ? SaveResult::written() : SaveResult::failed(whyNot);
+        },
         [path, played](int version) {
             LearningHistory reader(path);
             EXPECT_TRUE(reader.load().found);
@@ -198,18 +201,18 @@ TEST_P(FullDisk, SaveFailsWithoutLosingWhatThePlayerDid)
         {
             const FileSizeLimit fullDisk(room);
             ASSERT_TRUE(fullDisk.ok());
-            std::string whyNot;
-            EXPECT_EQ(target.save(&whyNot), -1);
-            EXPECT_EQ(whyNot, path + ": Die Datei ist zu gro\xDF");
+            const SaveResult saved = target.save();
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(saved.whyNot(), path + ": Die Datei ist zu gro\xDF");
             // The player may try again on the same full disk; that changes nothing either.
-            EXPECT_EQ(target.save(nullptr), -1);
+            EXPECT_FALSE(target.save());
         }
         EXPECT_EQ(readBytes(path), target.versions[0]) << "the old file was damaged";
         target.expectHolds(2);
         EXPECT_EQ(namesIn(target.folder), std::vector<std::string>{target.fileName});
         target.expectReadsAs(1);
 
-        ASSERT_EQ(target.save(nullptr), 1);
+        ASSERT_TRUE(target.save());
         EXPECT_EQ(readBytes(path), target.versions[1]) << "what was kept in memory did not reach the file";
         EXPECT_EQ(namesIn(target.folder), std::vector<std::string>{target.fileName});
         target.expectReadsAs(2);
@@ -227,7 +230,7 @@ TEST_P(FullDisk, SaveFitsIntoExactlyItsSize)
     {
         const FileSizeLimit fullDisk(target.versions[1].size());
         ASSERT_TRUE(fullDisk.ok());
-        EXPECT_EQ(target.save(nullptr), 1);
+        EXPECT_TRUE(target.save());
     }
     EXPECT_EQ(readBytes(target.path()), target.versions[1]);
 }

@@ -123,7 +123,7 @@ struct KillFigures {
         for (;;) {
             progress.saving.store(version);
             target.put(version);
-            if (target.save(nullptr) != 1)
+            if (!target.save())
                 _exit(SaveFailed);
             progress.lastSaved.store(version);
             progress.saving.store(0);
@@ -150,13 +150,13 @@ void killWhileSaving(const SaveTarget& target, unsigned seed, KillFigures& figur
 
     const std::string path = target.path();
     target.put(1);
-    ASSERT_EQ(target.save(nullptr), 1);
+    ASSERT_TRUE(target.save());
     ASSERT_EQ(readBytes(path), target.versions[0]) << "an undisturbed save must write version 1";
     target.expectReadsAs(1);
 
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < MeasuredSaves; ++i)
-        ASSERT_EQ(target.save(nullptr), 1);
+        ASSERT_TRUE(target.save());
     const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
         (std::chrono::steady_clock::now() - start) / MeasuredSaves);
     figures.longestDelayMicroseconds =
@@ -245,7 +245,7 @@ void killWhileSaving(const SaveTarget& target, unsigned seed, KillFigures& figur
     // Saving goes on as before, with the leftovers still beside the file.
     const int next = 3 - onDisk;
     target.put(next);
-    ASSERT_EQ(target.save(nullptr), 1);
+    ASSERT_TRUE(target.save());
     EXPECT_EQ(readBytes(path), target.versions[static_cast<std::size_t>(next - 1)]);
     target.expectReadsAs(next);
 }
@@ -278,7 +278,7 @@ TEST(KilledWhileSaving, OptionsFileIsAlwaysOneWholeSave)
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "options.cfg",
         {optionsText(playerLayout(), settings[0]), optionsText(playerLayout(), settings[1])},
         [&](int version) { options.Stored = settings.at(static_cast<std::size_t>(version - 1)); },
-        [&](std::string* whyNot) { return options.Save(whyNot); },
+        [&] { return options.Save(); },
         [&](int version) {
             const Options fresh(path);
             EXPECT_EQ(fresh.Stored,
@@ -297,13 +297,13 @@ TEST(KilledWhileSaving, HighScoreFileIsAlwaysOneWholeSave)
     const std::string path = dir.path("hscore.hsl");
     const std::array<Table, 2> tables{firstTable(), secondTable()};
     writeBytes(path, imageOf(tables[0]));
-    handleHighScore table(path);
+    HighScoreTable table(path);
 
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "hscore.hsl", {imageOf(tables[0]), imageOf(tables[1])},
         [&](int version) { table.Entries = tables.at(static_cast<std::size_t>(version - 1)); },
-        [&](std::string* whyNot) { return table.Save(whyNot); },
+        [&] { return table.Save(); },
         [&](int version) {
-            const handleHighScore fresh(path);
+            const HighScoreTable fresh(path);
             EXPECT_TRUE(fresh.Entries == tables.at(static_cast<std::size_t>(version - 1)))
                 << "a new table read from the file differs from version " << version;
         }};
@@ -331,7 +331,10 @@ TEST(KilledWhileSaving, LearningHistoryIsAlwaysOneWholeSave)
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "lernstand.tsv",
         {historyText(versions[0]), historyText(versions[1])},
         [&](int version) { current = &histories.at(static_cast<std::size_t>(version - 1)); },
-        [&](std::string* whyNot) { return current->save(whyNot) ? 1 : -1; },
+        [&] {
+            std::string whyNot;
+            return current->save(&whyNot) ? SaveResult::written() : SaveResult::failed(whyNot);
+        },
         [&](int version) {
             LearningHistory fresh(path);
             const LearningHistory::LoadReport report = fresh.load();

@@ -89,10 +89,10 @@ TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
     EXPECT_EQ(options.Stored, settingsReadFrom(playerLayout(), firstSettings()));
     EXPECT_EQ(options.Load(), 0);
     options.Stored = secondSettings();
-    std::string whyNot;
-    EXPECT_EQ(options.Save(&whyNot), -1);
-    EXPECT_EQ(whyNot, optionsPath + ": " + reasonFor(GetParam()));
-    EXPECT_EQ(options.Save(), -1);
+    const SaveResult optionsSaved = options.Save();
+    EXPECT_FALSE(optionsSaved);
+    EXPECT_EQ(optionsSaved.whyNot(), optionsPath + ": " + reasonFor(GetParam()));
+    EXPECT_FALSE(options.Save());
     EXPECT_EQ(options.Stored, secondSettings()) << "the session's settings were lost";
     EXPECT_EQ(readBytes(optionsPath), oldOptions);
     {
@@ -100,34 +100,34 @@ TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
         EXPECT_EQ(reader.Stored, settingsReadFrom(playerLayout(), firstSettings()));
     }
 
-    handleHighScore scores(scoresPath);
+    HighScoreTable scores(scoresPath);
     EXPECT_TRUE(scores.Entries == firstTable());
     ASSERT_EQ(findRank(scores, 9500, 0, 1, 1), 1);
     insert(scores, 1, 0, 1, 1);
     scores.At(1, 0, 1, 1).Name = nameField("Schreibgeschuetzt");
     const Table played = scores.Entries;
-    whyNot.clear();
-    EXPECT_EQ(scores.Save(&whyNot), -1);
-    EXPECT_EQ(whyNot, scoresPath + ": " + reasonFor(GetParam()));
-    EXPECT_EQ(scores.Save(), -1);
+    const SaveResult scoresSaved = scores.Save();
+    EXPECT_FALSE(scoresSaved);
+    EXPECT_EQ(scoresSaved.whyNot(), scoresPath + ": " + reasonFor(GetParam()));
+    EXPECT_FALSE(scores.Save());
     EXPECT_TRUE(scores.Entries == played) << "the session's result was lost";
     EXPECT_EQ(readBytes(scoresPath), oldScores);
     {
-        const handleHighScore reader(scoresPath);
+        const HighScoreTable reader(scoresPath);
         EXPECT_TRUE(reader.Entries == firstTable());
     }
     EXPECT_EQ(namesIn(daten), files);
 
     // The folder can be written again: the next saves bring out what the session kept.
     ASSERT_TRUE(readOnly.release()) << "the folder could not be made writable again";
-    EXPECT_EQ(options.Save(), 1);
+    EXPECT_TRUE(options.Save());
     EXPECT_EQ(readBytes(optionsPath), optionsText(playerLayout(), secondSettings()));
-    EXPECT_EQ(scores.Save(), 1);
+    EXPECT_TRUE(scores.Save());
     EXPECT_EQ(readBytes(scoresPath), imageOf(played));
     EXPECT_EQ(namesIn(daten), files);
     const Options optionsReader(optionsPath);
     EXPECT_EQ(optionsReader.Stored, settingsReadFrom(playerLayout(), secondSettings()));
-    const handleHighScore scoresReader(scoresPath);
+    const HighScoreTable scoresReader(scoresPath);
     EXPECT_TRUE(scoresReader.Entries == played);
 }
 
@@ -146,27 +146,27 @@ TEST_P(ReadOnlyDaten, FirstStartWithoutFilesCreatesNothing)
     Options options(daten + "/options.cfg");
     EXPECT_EQ(options.Stored, StoredSettings{});
     options.Stored = secondSettings();
-    EXPECT_EQ(options.Save(), -1);
+    EXPECT_FALSE(options.Save());
     EXPECT_EQ(options.Stored, secondSettings());
 
-    handleHighScore scores(daten + "/hscore.hsl");
+    HighScoreTable scores(daten + "/hscore.hsl");
     ASSERT_EQ(findRank(scores, 120, 2, 0, 1), 1);
     insert(scores, 1, 2, 0, 1);
     scores.At(1, 2, 0, 1).Name = nameField("Erster");
     const Table played = scores.Entries;
-    EXPECT_EQ(scores.Save(), -1);
+    EXPECT_FALSE(scores.Save());
     EXPECT_TRUE(scores.Entries == played);
     EXPECT_TRUE(namesIn(daten).empty());
 
     ASSERT_TRUE(readOnly.release());
-    EXPECT_EQ(options.Save(), 1);
-    EXPECT_EQ(scores.Save(), 1);
+    EXPECT_TRUE(options.Save());
+    EXPECT_TRUE(scores.Save());
     const Options optionsReader(daten + "/options.cfg");
     // A start without a file saves every key; only the debug switch never comes back by itself.
     StoredSettings expected = secondSettings();
     expected.Debug = false;
     EXPECT_EQ(optionsReader.Stored, expected);
-    const handleHighScore scoresReader(daten + "/hscore.hsl");
+    const HighScoreTable scoresReader(daten + "/hscore.hsl");
     for (const Slot& s : allSlots()) {
         // The empty table's names come back as 20-character fields.
         Entry expectedEntry = at(played, s);

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "HighScoreByNumbers.h"
+#include "HighScoreTable.h"
 #include "HistoryRecords.h"
 #include "LearningHistory.h"
 #include "Options.h"
 #include "OptionsSettings.h"
-#include "handleHighScore.h"
+#include "SaveResult.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@
 #include <vector>
 
 // Readable failures: names may hold blanks and zero bytes.
-inline void PrintTo(const handleHighScore::Entry& entry, std::ostream* os)
+inline void PrintTo(const HighScoreTable::Entry& entry, std::ostream* os)
 {
     *os << "{";
     for (const char c : entry.Name) {
@@ -97,7 +98,7 @@ struct SaveTarget {
     // Puts version 1 or 2 into the object, as the player's doing would.
     std::function<void(int version)> put;
     // Saves what the object holds: 1 when saved, -1 when not, with the reason in whyNot when given.
-    std::function<int(std::string* whyNot)> save;
+    std::function<SaveResult()> save;
     // Checks that a new object reading the file holds the content of version 1 or 2.
     std::function<void(int version)> expectReadsAs;
     // Checks that the object in memory holds version 1 as it was read or version 2 as put.
@@ -237,8 +238,8 @@ inline StoredSettings secondSettings()
 // ---------------------------------------------------------------------------------------------
 // The high-score file
 
-using Entry = handleHighScore::Entry;
-using Table = handleHighScore::Table;
+using Entry = HighScoreTable::Entry;
+using Table = HighScoreTable::Table;
 
 constexpr std::size_t RecordSize = 24;
 constexpr std::size_t RecordCount = 162;

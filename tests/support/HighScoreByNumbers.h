@@ -2,15 +2,15 @@
 // level, game type), as the tests name their categories, those outside the table among them.
 #pragma once
 
-#include "handleHighScore.h"
+#include "HighScoreTable.h"
 
-inline int findRank(handleHighScore& table, int score, int timeMode, int level, int gameType)
+inline int findRank(HighScoreTable& table, int score, int timeMode, int level, int gameType)
 {
     return table.FindRank(score, static_cast<TimeMode>(timeMode), static_cast<Level>(level),
         static_cast<GameType>(gameType));
 }
 
-inline void insert(handleHighScore& table, int place, int timeMode, int level, int gameType)
+inline void insert(HighScoreTable& table, int place, int timeMode, int level, int gameType)
 {
     table.Insert(place, static_cast<TimeMode>(timeMode), static_cast<Level>(level),
         static_cast<GameType>(gameType));

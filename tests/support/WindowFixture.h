@@ -1,11 +1,11 @@
 // A window test's set-up: a game folder (GameFolder.h) holding the test's own knowledge base,
 // options file and learning history, and the main window shown in it (Window, with the probe
-// and the recorders, lives beside the window's tests in tests/app/FormMainFixture.h).
+// and the recorders, lives beside the window's tests in tests/mainwindow/MainWindowFixture.h).
 #pragma once
 
-#include "FormMainFixture.h"
 #include "GameFolder.h"
-#include "KabbDBase.h"
+#include "KnowledgeBase.h"
+#include "MainWindowFixture.h"
 
 #include <memory>
 #include <string>
@@ -47,7 +47,7 @@ inline int wrongRowFor(MainWindowProbe& p)
     for (int offset = 1; offset < 32; ++offset) {
         const int row = (p.curRow() - 1 + offset) % 32 + 1;
         const std::string cell = p.db().GetCell(p.curCol(), row);
-        if (cell != KabbDBase::NoValue && cell != asked)
+        if (cell != KnowledgeBase::NoValue && cell != asked)
             return row;
     }
     return 0;

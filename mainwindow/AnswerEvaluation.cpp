@@ -1,0 +1,81 @@
+// Answers: a click on the tree (tree game) or on a line of the property table (table game) is
+// judged by the session, then sounded, marked on the tree and recorded.
+#include "MainWindow.h"
+
+#include "KnowledgeBase.h"
+#include "PlaySession.h"
+#include "SimpleTree.h"
+#include "Sound.h"
+
+namespace {
+
+const std::string notRunning = "Spiel l\xE4uft nicht. Bitte auf den Falken clicken!";
+
+} // namespace
+
+void MainWindow::onTreeClick(int x, int y)
+{
+    if (isShutDown() || tableGame())
+        return;
+    if (!session_->running()) {
+        sound_->PlaySystem();
+        showAnswerText("", notRunning, "");
+        return;
+    }
+    const Settings& settings = session_->settings();
+    const int chosen = settings.lastPath && settings.highlight ? treeHover_.lastElement : tree_->ElementAt(x, y);
+    if (chosen == SimpleTree::Ambiguous || chosen == 0) {
+        sound_->PlaySystem();
+        showAnswerText(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
+        return;
+    }
+    // An empty cell shows an empty text rather than keeping the previous answer's.
+    showText(answerPanel_, cellText("Gew\xE4hlt:", session_->question().Column, chosen));
+    const PlaySession::Verdict verdict = *session_->answer(chosen);
+    noteAnswer(GameType::FindPath, verdict);
+    if (verdict.right) {
+        sound_->PlayHit();
+        showPoints(verdict.points);
+    } else {
+        sound_->PlayMiss();
+    }
+    if (settings.level == Level::Hard)
+        tree_->FlashPair(chosen, verdict.asked.Row);
+    else
+        tree_->SetMark(chosen, verdict.right ? TreeMark::Right : TreeMark::Wrong);
+    pause_(TreeAnswerPauseMs);
+    showNextQuestion(verdict);
+}
+
+void MainWindow::onTableClick()
+{
+    if (isShutDown())
+        return;
+    if (!session_->running()) {
+        sound_->PlaySystem();
+        showQuestionText("", notRunning, "");
+        return;
+    }
+    if (!tableGame())
+        return;
+    const int line = tableHover_.line;
+    const int chosen = line >= 1 && line <= Element::Count ? session_->game().GetListRow(line) : 0;
+    // A line past the listed rows (or no line under the mouse yet) is no answer.
+    if (chosen == 0)
+        return;
+    const PlaySession::Verdict verdict = *session_->answer(chosen);
+    noteAnswer(GameType::FindProperty, verdict);
+    const int asked = verdict.asked.Row;
+    if (verdict.right) {
+        sound_->PlayHit();
+        tree_->FlashPair(asked, asked);
+        tree_->SetMark(chosen, TreeMark::Right);
+        showPoints(verdict.points);
+    } else {
+        tree_->FlashPair(asked, chosen);
+        tree_->SetMark(asked, TreeMark::Wrong);
+        sound_->PlayMiss();
+    }
+    pause_(TableAnswerPauseMs);
+    showNextQuestion(verdict);
+}

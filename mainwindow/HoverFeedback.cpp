@@ -1,0 +1,73 @@
+// Hover feedback: the element under the mouse lights up on the tree, the line under the mouse
+// gets the cursor picture in the table; in the tutorial both show what a click would choose.
+#include "MainWindow.h"
+
+#include "Compositor.h"
+#include "KnowledgeBase.h"
+#include "PaintBox.h"
+#include "PlaySession.h"
+#include "SimpleTree.h"
+
+void MainWindow::onTreeHover(int x, int y)
+{
+    if (isShutDown() || !session_->running() || tableGame())
+        return;
+    const Settings& settings = session_->settings();
+    TreeHover& hover = treeHover_;
+    hover.now = tree_->ElementAt(x, y);
+    if (!Element::isElement(hover.now))
+        hover.now = 0;
+    if (Element::isElement(hover.now))
+        hover.lastElement = hover.now;
+    if (settings.highlight) {
+        if (settings.lastPath) {
+            if (Element::isElement(hover.now) && hover.now != hover.lastLit) {
+                tree_->RestoreElement(hover.lastLit);
+                tree_->HighlightElement(hover.now);
+                hover.lastLit = hover.now;
+            }
+        } else if (hover.now != hover.previous) {
+            if (Element::isElement(hover.previous))
+                tree_->RestoreElement(hover.previous);
+            if (Element::isElement(hover.now))
+                tree_->HighlightElement(hover.now);
+        }
+    }
+    if (settings.level == Level::Tutorial && hover.now != hover.previous) {
+        if (!settings.lastPath)
+            showAnswerText("", "", "");
+        if (Element::isElement(hover.now)) {
+            const int e = settings.lastPath ? hover.lastLit : hover.now;
+            showText(answerPanel_, cellText("", session_->question().Column, e));
+        }
+    }
+    hover.previous = hover.now;
+}
+
+void MainWindow::onTableHover(int x, int y)
+{
+    if (isShutDown() || !session_->running() || !tableGame())
+        return;
+    const Game& game = session_->game();
+    // Measured on every move: the table widens with the window.
+    const TableLayout table = currentTable_.inBox(tableBox_->size());
+    int line = table.lineAt(QPoint(x, y));
+    // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
+    if (!Element::isElement(line) || game.GetListRow(line) == 0)
+        line = 0;
+    if (!cursor_->moveTo(line, table)) {
+        compositor_->ReleaseAll();
+        return;
+    }
+    tableHover_.line = line;
+    if (session_->settings().level == Level::Tutorial) {
+        const int path = game.GetListRow(line);
+        if (path != tableHover_.litPath) {
+            if (Element::isElement(tableHover_.litPath))
+                tree_->RestoreElement(tableHover_.litPath);
+            if (Element::isElement(path))
+                tree_->HighlightElement(path);
+            tableHover_.litPath = path;
+        }
+    }
+}

@@ -1,0 +1,254 @@
+// The menu: settings of play, display and sound options, and the dialogs. Every handler changes
+// a copy of the session's settings and applies it; the marks follow from the settings in one place
+// (showSettingsInMenu).
+#include "MainWindow.h"
+
+#include "PlaySession.h"
+#include "SimpleTree.h"
+#include "Sound.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <climits>
+
+namespace {
+
+QAction* addRadio(QMenu* menu, QActionGroup* group, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
+QAction* addToggle(QMenu* menu, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    return action;
+}
+
+void showModally(QDialog* dialog)
+{
+    if (dialog)
+        dialog->exec();
+}
+
+} // namespace
+
+void MainWindow::createMenu()
+{
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+    newGameItem_ = fileMenu->addAction(QStringLiteral("Neues Spiel"));
+    quitItem_ = fileMenu->addAction(QStringLiteral("Beenden"));
+    // The keys every desktop game has; the captions stay as they are.
+    newGameItem_->setShortcut(QKeySequence(Qt::Key_F2));
+    quitItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(newGameItem_, &QAction::triggered, this, &MainWindow::startNewGame);
+    connect(quitItem_, &QAction::triggered, this, &MainWindow::quit);
+
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    QMenu* gameTypeMenu = gameMenu->addMenu(QStringLiteral("Spieltyp"));
+    auto* typeGroup = new QActionGroup(gameTypeMenu);
+    findPathItem_ = addRadio(gameTypeMenu, typeGroup, QStringLiteral("Eigenschaft-->Pfad"));
+    findPropertyItem_ = addRadio(gameTypeMenu, typeGroup, QStringLiteral("Pfad-->Eigenschaft"));
+    connect(findPathItem_, &QAction::triggered, this, [this] { setGameType(GameType::FindPath); });
+    connect(findPropertyItem_, &QAction::triggered, this, [this] { setGameType(GameType::FindProperty); });
+
+    QMenu* timeMenu = gameMenu->addMenu(QStringLiteral("Zeit"));
+    auto* timeGroup = new QActionGroup(timeMenu);
+    noLimitItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("Ohne Grenze"));
+    generousTimeItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("genug Zeit"));
+    tightTimeItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("zu wenig"));
+    connect(noLimitItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::NoLimit); });
+    connect(generousTimeItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Generous); });
+    connect(tightTimeItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Tight); });
+
+    QMenu* levelMenu = gameMenu->addMenu(QStringLiteral("Schwierigkeit"));
+    auto* levelGroup = new QActionGroup(levelMenu);
+    tutorialItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("Lernmodus"));
+    easyItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("leicht    (Eine Spalte)"));
+    mediumItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("mittel    (%1 Fragen)").arg(Game::MediumQuestions));
+    hardItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("schwer (%1 Fragen)").arg(Game::HardQuestions));
+    connect(tutorialItem_, &QAction::triggered, this, [this] { setLevel(Level::Tutorial); });
+    connect(easyItem_, &QAction::triggered, this, [this] { setLevel(Level::Easy); });
+    connect(mediumItem_, &QAction::triggered, this, [this] { setLevel(Level::Medium); });
+    connect(hardItem_, &QAction::triggered, this, [this] { setLevel(Level::Hard); });
+
+    QMenu* columnMenu = gameMenu->addMenu(QStringLiteral("(Start-) Spalte"));
+    auto* columnGroup = new QActionGroup(columnMenu);
+    for (int k = FirstStartColumn; k <= LastStartColumn; ++k) {
+        QAction* item = addRadio(columnMenu, columnGroup, QString::number(k));
+        connect(item, &QAction::triggered, this, [this, k] { setStartColumn(k); });
+        columnItems_[static_cast<std::size_t>(k - 1)] = item;
+    }
+    columnItems_.back()->setVisible(false);
+    gameMenu->addSeparator();
+    drillItem_ = gameMenu->addAction(QStringLiteral("Schwächen üben"));
+    connect(drillItem_, &QAction::triggered, this, &MainWindow::startDrill);
+    learningStateItem_ = gameMenu->addAction(QStringLiteral("Lernstand…"));
+    connect(learningStateItem_, &QAction::triggered, this, &MainWindow::showLearningState);
+
+    QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    addSwitch(optionsMenu, QStringLiteral("Blockiere Mehrdeutigkeit"), &Settings::blockAmbiguity);
+    addSwitch(optionsMenu, QStringLiteral("Hervorhebung unter Maus"), &Settings::highlight);
+    lastPathItem_ = addSwitch(optionsMenu, QStringLiteral("Letzter hervorgehobener Pfad"), &Settings::lastPath);
+    QAction* allSoundsOn = optionsMenu->addAction(QStringLiteral("Gesamten Sound an"));
+    QAction* allSoundsOff = optionsMenu->addAction(QStringLiteral("Gesamten Sound aus"));
+    connect(allSoundsOn, &QAction::triggered, this, [this] { setAllSounds(true); });
+    connect(allSoundsOff, &QAction::triggered, this, [this] { setAllSounds(false); });
+    addSoundSwitch(optionsMenu, QStringLiteral("Sound: Sytem "), SoundSwitch::System);
+    addSoundSwitch(optionsMenu, QStringLiteral("Sound: richtige Antwort"), SoundSwitch::Hit);
+    addSoundSwitch(optionsMenu, QStringLiteral("Sound: falsche Antwort "), SoundSwitch::Miss);
+    addSwitch(optionsMenu, QStringLiteral("Schattierung der Ausgabebox"), &Settings::shade);
+    optionsMenu->addSeparator();
+    addSwitch(optionsMenu, QStringLiteral("Rückblick nach dem Spiel"), &Settings::review);
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    helpItem_ = helpMenu->addAction(QStringLiteral("Dokumentation"));
+    aboutItem_ = helpMenu->addAction(QStringLiteral("Info"));
+    highScoresItem_ = helpMenu->addAction(QStringLiteral("HighScores"));
+    introItem_ = helpMenu->addAction(QStringLiteral("Intro"));
+    helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpItem_, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(aboutItem_, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(highScoresItem_, &QAction::triggered, this, &MainWindow::showHighScores);
+    connect(introItem_, &QAction::triggered, this, &MainWindow::showIntro);
+
+    // The marks of the defaults, until the first paint puts the stored settings in.
+    showSettingsInMenu(Settings{});
+}
+
+// A switch's mark shows its setting; a click flips the setting and applies it.
+QAction* MainWindow::addSwitch(QMenu* menu, const QString& caption, std::function<bool(const Settings&)> isOn,
+                              std::function<void(Settings&)> flip)
+{
+    QAction* item = addToggle(menu, caption);
+    connect(item, &QAction::triggered, this, [this, flip] {
+        if (isShutDown())
+            return;
+        Settings changed = session_->settings();
+        flip(changed);
+        applySettings(changed);
+    });
+    switches_.push_back({item, std::move(isOn)});
+    return item;
+}
+
+QAction* MainWindow::addSwitch(QMenu* menu, const QString& caption, bool Settings::*setting)
+{
+    return addSwitch(
+        menu, caption, [setting](const Settings& s) { return s.*setting; },
+        [setting](Settings& s) { s.*setting = !(s.*setting); });
+}
+
+void MainWindow::addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch which)
+{
+    addSwitch(
+        menu, caption, [which](const Settings& s) { return soundOn(s.soundBits, which); },
+        [which](Settings& s) { s.soundBits = plainSoundBits(s.soundBits) ^ storedNumber(which); });
+}
+
+void MainWindow::setAllSounds(bool on)
+{
+    if (isShutDown())
+        return;
+    Settings changed = session_->settings();
+    changed.soundBits = on ? plainSoundBits(INT_MAX) : 0;
+    applySettings(changed);
+}
+
+// Every mark of the menu from the settings: one radio item of each group, every switch.
+void MainWindow::showSettingsInMenu(const Settings& settings)
+{
+    // No signal blocker here: the radio groups learn of a new mark through the item's changed()
+    // signal, and the handlers listen to triggered(), which setChecked never emits.
+    (settings.gameType == GameType::FindProperty ? findPropertyItem_ : findPathItem_)->setChecked(true);
+    QAction* timeMark = settings.timeMode == TimeMode::Generous ? generousTimeItem_
+        : settings.timeMode == TimeMode::Tight                  ? tightTimeItem_
+                                                                : noLimitItem_;
+    timeMark->setChecked(true);
+    QAction* levelMark = settings.level == Level::Tutorial ? tutorialItem_
+        : settings.level == Level::Medium                  ? mediumItem_
+        : settings.level == Level::Hard                    ? hardItem_
+                                                           : easyItem_;
+    levelMark->setChecked(true);
+    const int column = settings.startColumn;
+    if (column >= FirstStartColumn && column <= LastStartColumn)
+        columnItems_[static_cast<std::size_t>(column - 1)]->setChecked(true);
+    for (const SettingSwitch& settingSwitch : switches_)
+        settingSwitch.item->setChecked(settingSwitch.isOn(settings));
+    lastPathItem_->setEnabled(settings.highlight);
+}
+
+// A setting of play chosen from the menu stops a running game, even when it stays as it was.
+void MainWindow::choosePlaySetting(const std::function<void(Settings&)>& change, bool showsHeader)
+{
+    if (isShutDown())
+        return;
+    Settings changed = session_->settings();
+    change(changed);
+    session_->stop();
+    session_->apply(changed);
+    if (showsHeader)
+        showHeader();
+    syncSettings();
+}
+
+void MainWindow::setGameType(GameType type)
+{
+    choosePlaySetting([type](Settings& s) { s.gameType = type; }, true);
+}
+
+void MainWindow::setTimeMode(TimeMode mode)
+{
+    choosePlaySetting([mode](Settings& s) { s.timeMode = mode; }, false);
+}
+
+void MainWindow::setLevel(Level level)
+{
+    choosePlaySetting([level](Settings& s) { s.level = level; }, true);
+}
+
+void MainWindow::setStartColumn(int column)
+{
+    choosePlaySetting([column](Settings& s) { s.startColumn = column; }, false);
+}
+
+void MainWindow::showHelp()
+{
+    showModally(dialogs_.Help.get());
+}
+
+void MainWindow::showAbout()
+{
+    showModally(dialogs_.About.get());
+}
+
+void MainWindow::showHighScores()
+{
+    HighScoreDialog* highScores = isShutDown() ? nullptr : dialogs_.HighScore.get();
+    if (!highScores)
+        return;
+    // The tutorial keeps no scores: the menu shows the easy level's.
+    const Settings& settings = session_->settings();
+    const Level level = settings.level == Level::Tutorial ? Level::Easy : settings.level;
+    highScores->SetCategory(settings.gameType, level, settings.timeMode);
+    highScores->EnterResult(0, 0);
+    highScores->ShowModal();
+    if (ReviewPending)
+        offerReview();
+}
+
+void MainWindow::showIntro()
+{
+    if (isShutDown())
+        return;
+    intro_->start();
+    syncSettings();
+}

@@ -1,0 +1,62 @@
+#include "ReviewEntries.h"
+
+#include "Cp1252.h"
+#include "Element.h"
+#include "KnowledgeBase.h"
+
+namespace {
+
+// A cell's text as a line of the list: a two-line cell ("||") keeps its two lines.
+QString cellText(const KnowledgeBase& base, int column, int row)
+{
+    const std::string text = base.GetCellText(column, row);
+    if (text == KnowledgeBase::NoValue)
+        return {};
+    return cp1252ToUnicode(text).replace(QStringLiteral("||"), QStringLiteral("\n")).trimmed();
+}
+
+ReviewCell propertyCell(const KnowledgeBase& base, int column, int row, const CellPictures& pictures)
+{
+    const std::string markup = base.GetCellMarkup(column, row);
+    return {cellText(base, column, row), markup == KnowledgeBase::NoValue ? QPixmap() : pictures(markup)};
+}
+
+// The element first, then its property in the asked column, unless that is the element's name.
+ReviewCell elementWithProperty(const KnowledgeBase& base, int column, int row, const CellPictures& pictures)
+{
+    ReviewCell cell = propertyCell(base, column, row, pictures);
+    const QString element = elementLabel(base, row);
+    const bool nameOnly = cell.text.isEmpty() || cell.text.simplified() == cellText(base, 1, row).simplified();
+    cell.text = nameOnly ? element : element + QLatin1Char('\n') + cell.text;
+    return cell;
+}
+
+} // namespace
+
+QString elementLabel(const KnowledgeBase& base, int element)
+{
+    const std::optional<Element> e = Element::from(element);
+    if (!e)
+        return {};
+    const QString label = QLatin1String(e->kindName()) + QLatin1Char(' ') + QString::number(element);
+    const QString name = cellText(base, 1, element).simplified();
+    return name.isEmpty() ? label : label + QStringLiteral(" (") + name + QLatin1Char(')');
+}
+
+std::vector<ReviewEntry> reviewEntries(const KnowledgeBase& base, const std::vector<AnswerLog::Miss>& misses,
+                                       const CellPictures& pictures)
+{
+    std::vector<ReviewEntry> entries;
+    for (const AnswerLog::Miss& miss : misses) {
+        ReviewEntry entry;
+        entry.column = cp1252ToUnicode(base.GetColumnTitle(miss.column));
+        // The tree game asks with the property, the table game with the marked element.
+        entry.asked = miss.gameType == GameType::FindPath ? propertyCell(base, miss.column, miss.askedRow, pictures)
+                                                          : ReviewCell{elementLabel(base, miss.askedRow), {}};
+        entry.chosen = elementWithProperty(base, miss.column, miss.chosenRow, pictures);
+        entry.right = elementWithProperty(base, miss.column, miss.askedRow, pictures);
+        entry.rightElement = miss.askedRow;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}

@@ -1,0 +1,192 @@
+// The answer log on its own: every judged answer reaches the history file at once, the misses of
+// the running game are kept in order for its review, the history is read at its first use, and a
+// history that cannot be saved is told once while the answers still count.
+#include "AnswerLog.h"
+
+#include "KbFileBuilder.h"
+#include "KnowledgeBase.h"
+#include "LearningHistory.h"
+#include "TempDir.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// For comparing and printing the misses; found by argument-dependent lookup, so beside AnswerLog.
+bool operator==(const AnswerLog::Miss& a, const AnswerLog::Miss& b)
+{
+    return a.gameType == b.gameType && a.column == b.column && a.askedRow == b.askedRow && a.chosenRow == b.chosenRow;
+}
+
+void PrintTo(const AnswerLog::Miss& m, std::ostream* os)
+{
+    *os << "{game type " << static_cast<int>(m.gameType) << ", column " << m.column << ", asked " << m.askedRow
+        << ", chosen " << m.chosenRow << "}";
+}
+
+namespace {
+
+using Miss = AnswerLog::Miss;
+
+// Column 1 names the paths 11..14, column 2 gives them colours.
+std::string knowledgeBase()
+{
+    KbFileBuilder file(2, 14);
+    file.name(1, "Name").name(2, "Farbe");
+    const char* names[] = {"Aleph", "Beth", "Gimel", "Daleth"};
+    const char* colours[] = {"Gelb", "Blau", "Rot", "Gruen"};
+    for (int i = 0; i < 4; ++i) {
+        file.cell(1, 11 + i, names[i]);
+        file.cell(2, 11 + i, colours[i]);
+    }
+    return file.text();
+}
+
+const QDateTime Start(QDate(2026, 3, 1), QTime(9, 0));
+
+struct Log {
+    Log()
+    {
+        log.setSaveNotice([this](const QString& message) { notices.push_back(message); });
+    }
+    void answer(int column, int asked, int chosen, GameType type = GameType::FindPath)
+    {
+        log.record(base, {type, column, asked, chosen}, asked == chosen, Start.addSecs(++answers));
+    }
+    // The history as a new start reads it from the file.
+    LearningHistory saved() const
+    {
+        LearningHistory read(historyPath);
+        read.load();
+        return read;
+    }
+
+    TempDir dir;
+    KnowledgeBase base{nullptr, dir.write("Kabb.odb", knowledgeBase())};
+    std::string historyPath = dir.path("lernstand.tsv");
+    StringLineList debug;
+    AnswerLog log{nullptr, historyPath, debug};
+    std::vector<QString> notices;
+    int answers = 0;
+};
+
+TEST(AnswerLog, KeepsTheMissesOfTheRunningGameInTheOrderMade)
+{
+    Log l;
+    l.log.startGame();
+    l.answer(1, 11, 11);
+    l.answer(1, 12, 14);
+    l.answer(2, 13, 13, GameType::FindProperty);
+    l.answer(2, 14, 11, GameType::FindProperty);
+    EXPECT_EQ(l.log.answered(), 4);
+    EXPECT_EQ(l.log.misses(),
+        (std::vector<Miss>{{GameType::FindPath, 1, 12, 14}, {GameType::FindProperty, 2, 14, 11}}));
+
+    // The next game starts with none; the history keeps everything.
+    l.log.startGame();
+    EXPECT_EQ(l.log.answered(), 0);
+    EXPECT_TRUE(l.log.misses().empty());
+    l.answer(1, 13, 12);
+    EXPECT_EQ(l.log.answered(), 1);
+    EXPECT_EQ(l.log.misses(), (std::vector<Miss>{{GameType::FindPath, 1, 13, 12}}));
+    EXPECT_EQ(l.log.history().records().size(), 5u);
+}
+
+TEST(AnswerLog, EveryAnswerIsInTheFileAtOnce)
+{
+    Log l;
+    l.log.startGame();
+    l.answer(2, 12, 13);
+    {
+        const LearningHistory saved = l.saved();
+        ASSERT_EQ(saved.records().size(), 1u);
+        const CellRecord& record = saved.records()[0];
+        EXPECT_EQ(record.key, (CellKey{"Farbe", 12, "Blau"}));
+        EXPECT_EQ(record.asked, 1);
+        EXPECT_EQ(record.right, 0);
+        EXPECT_EQ(record.lastAsked, Start.addSecs(1));
+    }
+    l.answer(2, 12, 12);
+    const LearningHistory savedAgain = l.saved();
+    const CellRecord* again = savedAgain.find({"Farbe", 12, "Blau"});
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->asked, 2);
+    EXPECT_EQ(again->right, 1);
+    EXPECT_TRUE(l.notices.empty());
+}
+
+// The file is read when the log is first used, not when it is made, and what it held counts on.
+TEST(AnswerLog, ReadsTheHistoryAtItsFirstUseAndCountsOn)
+{
+    Log l;
+    ASSERT_FALSE(std::filesystem::exists(l.historyPath));
+    l.dir.write("lernstand.tsv", "# Quillmere Lernstand, Version 1\n"
+                                 "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
+                                 "Name\t11\tAleph\t4\t3\t2\t2026-02-01 10:00:00\n");
+    l.answer(1, 11, 11);
+    const LearningHistory saved = l.saved();
+    const CellRecord* record = saved.find({"Name", 11, "Aleph"});
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->asked, 5);
+    EXPECT_EQ(record->right, 4);
+    EXPECT_EQ(record->streak, 3);
+    EXPECT_TRUE(l.debug.Items.empty());
+}
+
+// What could not be read is said once in the debug list, however often the history is used.
+TEST(AnswerLog, TellsWhatOfTheFileCouldNotBeReadOnce)
+{
+    struct Case {
+        const char* file;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"# Quillmere Lernstand, Version 1\nSpalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
+         "Name\t11\tAleph\t4\t3\t2\t2026-02-01 10:00:00\nName\tzwoelf\tBeth\t1\t1\t1\t2026-02-01 10:00:00\n",
+            ": 1 unlesbare Zeile(n) \xFC" "bergangen"},
+        {"Vokabeln\tWoerter\n", ": kein Lernstand, wird beim n\xE4" "chsten Speichern ersetzt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        Log l;
+        l.dir.write("lernstand.tsv", c.file);
+        l.log.history();
+        l.answer(1, 12, 12);
+        l.log.history();
+        ASSERT_EQ(l.debug.Items.size(), 1u);
+        EXPECT_EQ(l.debug.Items[0], l.historyPath + c.said);
+        EXPECT_NE(l.saved().find({"Name", 12, "Beth"}), nullptr);
+    }
+}
+
+TEST(AnswerLog, AHistoryThatCannotBeSavedIsToldOnceAndTheAnswersStillCount)
+{
+    Log l;
+    ASSERT_TRUE(std::filesystem::create_directory(l.historyPath));
+    l.log.startGame();
+    l.answer(1, 11, 12);
+    l.answer(1, 12, 12);
+    l.answer(1, 13, 11);
+    ASSERT_EQ(l.notices.size(), 1u);
+    EXPECT_TRUE(l.notices[0].startsWith(QStringLiteral("Der Lernstand konnte nicht gespeichert werden (")
+                                        + QString::fromStdString(l.historyPath) + QStringLiteral(": ")))
+        << l.notices[0].toStdString();
+    EXPECT_TRUE(l.notices[0].endsWith(QStringLiteral(").")));
+    EXPECT_EQ(l.log.answered(), 3);
+    EXPECT_EQ(l.log.misses().size(), 2u);
+    EXPECT_EQ(l.log.history().records().size(), 3u);
+
+    // Once the file can be written, the next answer saves everything without a word.
+    std::filesystem::remove(l.historyPath);
+    l.answer(1, 14, 14);
+    EXPECT_EQ(l.notices.size(), 1u);
+    EXPECT_EQ(l.saved().records().size(), 4u);
+}
+
+} // namespace
