@@ -49,14 +49,23 @@ MemoryState Fsrs::next(const MemoryState& state, double elapsedDays, Grade grade
     if (state.stability <= 0)
         return first(grade);
     double stability = 0;
-    if (elapsedDays < SameDayBelowDays) {
+    if (elapsedDays < SameDayBelowDays && lowersStabilitySameDay(grade)) {
         stability = sameDayStability(state.stability, grade);
     } else {
+        // A right answer on the same day takes this path too: recall has hardly fallen, so it adds
+        // little, and a player who plays several games a day does not inflate the stability.
         const double recall = retrievability(state, elapsedDays);
         stability = grade == Grade::Again ? stabilityAfterLapse(state, recall)
                                           : stabilityAfterRecall(state, recall, grade);
     }
     return {std::max(stability, MinStability), nextDifficulty(state.difficulty, grade)};
+}
+
+// Again, and Hard, whose recall was strained: with the defaults, the grades whose same-day factor
+// is below 1.
+bool Fsrs::lowersStabilitySameDay(Grade grade)
+{
+    return grade == Grade::Again || grade == Grade::Hard;
 }
 
 // Steps shrink as the difficulty nears 10, and it reverts a little towards that of Easy.
@@ -67,17 +76,17 @@ double Fsrs::nextDifficulty(double difficulty, Grade grade) const
     return clampDifficulty(w_[7] * initialDifficulty(Grade::Easy) + (1 - w_[7]) * damped);
 }
 
-// Within a day the recall has barely fallen, so the long-term formulas would see a review of a
-// memory at full strength: a miss there would throw away nearly all of a strong cell's stability.
-// The same-day rule scales the stability by the grade instead; with the defaults a miss halves it.
+// Within a day the recall has barely fallen, so the relearning formula would see a miss of a memory
+// at full strength and throw away nearly all of a strong cell's stability. The same-day rule scales
+// the stability by the grade instead; with the defaults a miss halves it and a Hard keeps 0.84 of it.
 double Fsrs::sameDayStability(double stability, Grade grade) const
 {
     return stability * std::exp(w_[17] * (value(grade) - 3 + w_[18]));
 }
 
 // For a weak cell missed after a long time the relearning formula alone would give more stability
-// than the cell had. A lapse keeps at most the stability divided by the factor a same-day Good
-// multiplies it by (e^(w17 w18), about 1.41 with the defaults).
+// than the cell had. A lapse keeps at most the stability divided by e^(w17 w18), about 1.41 with
+// the defaults.
 double Fsrs::stabilityAfterLapse(const MemoryState& state, double recall) const
 {
     const double s = state.stability;

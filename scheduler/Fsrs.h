@@ -27,7 +27,8 @@ public:
     static constexpr double MinDifficulty = 1;
     static constexpr double MaxDifficulty = 10;
     // A review less than this many days after the previous one is a same-day review: recall has
-    // hardly fallen, so the stability follows the grade alone.
+    // hardly fallen, so a miss (Again or Hard) scales the stability by the grade alone. A right
+    // answer (Good or Easy) follows the long-term formula and adds little.
     static constexpr double SameDayBelowDays = 1;
 
     static constexpr std::size_t WeightCount = 19;
@@ -41,7 +42,7 @@ public:
     // The state after the first review with this grade.
     MemoryState first(Grade grade) const;
     // The state after a review elapsedDays after the previous one; below SameDayBelowDays (a
-    // clock set back included) it is a same-day review. A state without stability (no review
+    // clock set back included) a miss is a same-day review. A state without stability (no review
     // under the model yet) takes the review as its first.
     MemoryState next(const MemoryState& state, double elapsedDays, Grade grade) const;
     // Predicted probability of recall elapsedDays after the last review.
@@ -51,6 +52,7 @@ public:
     double intervalDays(double stability, double retention = TargetRetention) const;
 
 private:
+    static bool lowersStabilitySameDay(Grade grade);
     double initialDifficulty(Grade grade) const;
     double nextDifficulty(double difficulty, Grade grade) const;
     double sameDayStability(double stability, Grade grade) const;

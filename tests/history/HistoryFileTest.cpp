@@ -82,11 +82,11 @@ TEST(HistoryFile, SaveWritesTheVersionLineTheHeaderAndOneLinePerRecordInOrder)
     history.recordAnswer({"Spalte\tmit Tab", 32, "Zeile 1\nZeile 2\r\\t kein Tab\\"}, true, QDateTime());
 
     // The states, worked out by hand from the model's formulas: a first miss gives (w0, w4), a first
-    // right answer (w2, w4 - e^(2 w5) + 1); Saturn's right answer 44699 s after its miss is on the
-    // same day and takes that, as stored, to 0.4026 e^(w17 w18) = 0.56677 and 7.17664.
+    // right answer (w2, w4 - e^(2 w5) + 1); Saturn's right answer 44699 s after its miss takes
+    // that to 1.47641 and 7.17664.
     EXPECT_EQ(history.serialized(),
         VersionLine + HeaderLine
-            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\t0.5668\t7.1766\n"
+            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\t1.4764\t7.1766\n"
               "Gottesname (hebr\u00e4isch)\t1\t\u05d0\u05d4\u05d9\u05d4 <heb:1>\t1\t1\t1\t2024-03-05 09:05:01\t"
               "3.1730\t5.2824\n"
               "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\t3.1730\t5.2824\n");

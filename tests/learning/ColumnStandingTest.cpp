@@ -35,8 +35,8 @@ TEST(ColumnTallies, CountFilledAndKnownCellsPerColumn)
     }
 }
 
-// What the scheduler asks for: a cell answered right twice in one sitting holds about four and a
-// half days (3.17 x 1.41); one missed last, less than two.
+// What the scheduler asks for: a cell answered right a few times in one sitting holds about three
+// days; one missed last within the sitting, half that.
 TEST(ColumnTallies, CountTheCellsDueAndTellWhenTheNextFallsDue)
 {
     const LearningFixture fixture;
@@ -58,12 +58,11 @@ TEST(ColumnTallies, CountTheCellsDueAndTellWhenTheNextFallsDue)
         for (std::size_t k = 0; k < 3; ++k)
             EXPECT_EQ(tallies[k].due, c.due[k]) << "column " << k + 1;
     }
-    // Two days on, the cells of column 3 fall due a little under four and a half days after they
-    // were answered.
+    // Two days on, the cells of column 3 fall due a little over three days after they were answered.
     const ColumnTally gods = columnTallies(fixture.base, fixture.history, answered.addDays(2))[2];
     ASSERT_TRUE(gods.nextDue.isValid());
-    EXPECT_GT(gods.nextDue, answered.addSecs(4 * 86400));
-    EXPECT_LT(gods.nextDue, answered.addSecs(5 * 86400));
+    EXPECT_GT(gods.nextDue, answered.addSecs(3 * 86400));
+    EXPECT_LT(gods.nextDue, answered.addSecs(4 * 86400));
     EXPECT_FALSE(columnTallies(fixture.base, fixture.history, answered.addDays(10))[2].nextDue.isValid());
 }
 

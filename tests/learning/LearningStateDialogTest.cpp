@@ -37,14 +37,13 @@ QDateTime tenDaysOn()
     return QDateTime(QDate(2024, 5, 11), QTime(12, 0));
 }
 
-// The next due day, before it comes: a cell answered right twice in one sitting holds about four
-// and a half days.
+// The next due day, before it comes: a cell answered right holds about three days.
 TEST(LearningStateDialog, TellsWhenTheNextCellFallsDue)
 {
     const LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
     dialog.setClock([] { return QDateTime(QDate(2024, 5, 2), QTime(12, 0)); });
-    EXPECT_EQ(dialog.columnList()->item(2)->text(), QString::fromUtf8("Gottesname: 2 von 10 gewusst, fällig ab 05.05.2024"));
+    EXPECT_EQ(dialog.columnList()->item(2)->text(), QString::fromUtf8("Gottesname: 2 von 10 gewusst, fällig ab 04.05.2024"));
 }
 
 // The colour the tree shows in the middle of path 11, which lies clear of every other element.

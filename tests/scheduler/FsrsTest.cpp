@@ -247,10 +247,11 @@ TEST(Fsrs, ALapseKeepsAtMostTheStabilityOverTheSameDayFactor)
     }
 }
 
-// Less than a day after the last answer, recall has hardly fallen: the stability is scaled by
-// e^(w17 (G - 3 + w18)) whatever the time, so a miss halves it in place of the collapse the
-// relearning formula would bring (3.58 days here). The difficulty moves as on any review.
-TEST(Fsrs, SameDayReviewsScaleTheStabilityByTheGrade)
+// Less than a day after the last answer, recall has hardly fallen: a miss scales the stability by
+// e^(w17 (G - 3 + w18)) whatever the time, so Again halves it in place of the collapse the
+// relearning formula would bring (3.58 days here), and Hard keeps 0.84 of it. The difficulty moves
+// as on any review.
+TEST(Fsrs, SameDayMissesScaleTheStabilityByTheGrade)
 {
     struct Case {
         Grade grade;
@@ -260,8 +261,6 @@ TEST(Fsrs, SameDayReviewsScaleTheStabilityByTheGrade)
     const std::vector<Case> cases{
         {Grade::Again, {25.051426209675416, 6.6070351073111082}},
         {Grade::Hard, {41.992068719046593, 5.7994339073111085}},
-        {Grade::Good, {70.388560736877054, 4.991832707311108}},
-        {Grade::Easy, {117.9877446800273, 4.1842315073111083}},
     };
     // From a clock set back to one second short of a day.
     const std::vector<double> gaps{-2, 0, 5.0 / 1440, 0.5, 1 - 1.0 / 86400};
@@ -276,6 +275,57 @@ TEST(Fsrs, SameDayReviewsScaleTheStabilityByTheGrade)
     }
     // A whole day after, the long-term formulas take over again.
     expectClose(fsrs.next(strong, 1, Grade::Again).stability, 3.598131178666379);
+}
+
+// A right answer less than a day after the last one follows the long-term formula: recall has
+// hardly fallen, so it adds little. The published same-day factor would multiply the stability
+// by 1.41 for Good (2.36 for Easy) however soon the answer came, and so for every game a player
+// plays that day.
+TEST(Fsrs, SameDayRightAnswersAddLittle)
+{
+    struct Case {
+        const char* what;
+        MemoryState before;
+        double elapsedDays;
+        Grade grade;
+        MemoryState after;
+    };
+    const Fsrs fsrs;
+    const MemoryState strong{50, 5};
+    const std::vector<Case> cases{
+        {"Good, the clock set back", strong, -2, Grade::Good, {50, 4.991832707311108}},
+        {"Good at once", strong, 0, Grade::Good, {50, 4.991832707311108}},
+        {"Good after five minutes", strong, 5.0 / 1440, Grade::Good, {50.007329393469867, 4.991832707311108}},
+        {"Good after half a day", strong, 0.5, Grade::Good, {51.054216883290103, 4.991832707311108}},
+        {"Good a second short of a day", strong, 1 - 1.0 / 86400, Grade::Good, {52.105967484760953, 4.991832707311108}},
+        {"Easy after five minutes", strong, 5.0 / 1440, Grade::Easy, {50.021913420596206, 4.1842315073111083}},
+        {"Easy a second short of a day", strong, 1 - 1.0 / 86400, Grade::Easy, {56.296421585938269, 4.1842315073111083}},
+        // Saturn in the history file's test: missed in the morning, right in the evening.
+        {"a first miss answered right 44699 s later", fsrs.first(Grade::Again), 44699.0 / 86400, Grade::Good,
+            {1.476357138663584, 7.176636167311107}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MemoryState after = fsrs.next(c.before, c.elapsedDays, c.grade);
+        expectClose(after.stability, c.after.stability);
+        expectClose(after.difficulty, c.after.difficulty);
+    }
+
+    // A strong cell answered Good at any hour of the day gains less than 5 %.
+    for (int hours = 0; hours < 24; ++hours) {
+        SCOPED_TRACE("Good after " + std::to_string(hours) + " hours");
+        const double stability = fsrs.next(strong, hours / 24.0, Grade::Good).stability;
+        EXPECT_GE(stability, strong.stability);
+        EXPECT_LT(stability, 1.05 * strong.stability);
+    }
+
+    // A cell first answered right and right again in five more games two hours apart: 4.32 days,
+    // where the published factor would give 3.173 x 1.41^5 = 17.54.
+    MemoryState played = fsrs.first(Grade::Good);
+    for (int game = 0; game < 5; ++game)
+        played = fsrs.next(played, 2.0 / 24, Grade::Good);
+    expectClose(played.stability, 4.3198688928816615);
+    expectClose(played.difficulty, 5.2355354272420715);
 }
 
 TEST(Fsrs, RecallFollowsThePowerCurve)

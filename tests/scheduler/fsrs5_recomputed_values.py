@@ -50,10 +50,14 @@ def relearned(s, d, r):                    # long-term lapse, before the post-la
     return W[11] * d ** -W[12] * ((s + 1) ** W[13] - 1) * math.exp(W[14] * (1 - r))
 
 
+def same_day_factor(g):
+    return math.exp(W[17] * (g - 3 + W[18]))
+
+
 def review(s, d, t, g):
     r = r_of(t, s)
-    if t < 1:                              # same-day review
-        s2 = s * math.exp(W[17] * (g - 3 + W[18]))
+    if t < 1 and g in (AGAIN, HARD):       # same-day miss: the grade scales S
+        s2 = s * same_day_factor(g)
     elif g == AGAIN:
         s2 = min(relearned(s, d, r), s / math.exp(W[17] * W[18]))
     else:
@@ -107,14 +111,28 @@ print("Scheduled days after each review of a sequence:")
 for seq in ("GGGGG", "AGGGG", "GGAGG", "AAAGG", "GAGAG", "EEE", "HHHH"):
     print(f"  {seq}: {[scheduled_days(row[3]) for row in walk(grades_of(seq))]}")
 
-print("Same-day reviews of a cell at S 50, D 5, five minutes after its last answer (grade, S, D):")
-for g in (AGAIN, HARD, GOOD, EASY):
+print("Same-day misses of a cell at S 50, D 5, five minutes after its last answer (grade, S, D):")
+for g in (AGAIN, HARD):
     s, d, _ = review(50, 5, 5 / 1440, g)
     print(f"  {names[g]:5} {s:.17g} {d:.17g}")
 print(f"  (the long-term lapse formula would give {relearned(50, 5, r_of(5 / 1440, 50)):.17g})")
 print("The same cell missed (elapsed days, S):")
 for t in (-2, 0, 1 - 1 / 86400, 1):
     print(f"  {t:.17g} {review(50, 5, t, AGAIN)[0]:.17g}")
+print("Same-day right answers of the same cell (grade, elapsed days, S, S / 50, D):")
+for g in (GOOD, EASY):
+    for t in (-2, 0, 5 / 1440, 0.5, 1 - 1 / 86400):
+        s, d, _ = review(50, 5, t, g)
+        print(f"  {names[g]:5} {t:.17g} {s:.17g} {s / 50:.6f} {d:.17g}")
+print(f"  (the published same-day factor would give x {same_day_factor(GOOD):.6f} and x {same_day_factor(EASY):.6f})")
+print("A cell first answered right and right again in five more games two hours apart (S, D):")
+s, d = first(GOOD)
+for game in range(5):
+    s, d, _ = review(s, d, 2 / 24, GOOD)
+    print(f"  {s:.17g} {d:.17g}")
+print(f"  ({first(GOOD)[0] * same_day_factor(GOOD) ** 5:.17g} by the published same-day factor)")
+print("A first miss answered right 44699 s later (S, D):")
+print(f"  {review(*first(AGAIN), 44699 / 86400, GOOD)[:2]}")
 
 print("Lapses (state, elapsed days, relearning formula, limit S / e^(w17 w18), S after):")
 for s, d, t in (first(AGAIN) + (30,), first(AGAIN) + (1,), after("AA", [1]) + (1,)):
