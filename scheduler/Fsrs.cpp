@@ -48,31 +48,63 @@ MemoryState Fsrs::next(const MemoryState& state, double elapsedDays, Grade grade
 {
     if (state.stability <= 0)
         return first(grade);
-    const double s = state.stability;
-    const double d = state.difficulty;
-    const double r = retrievability(state, elapsedDays);
-
     double stability = 0;
-    if (grade == Grade::Again) {
-        stability = w_[11] * std::pow(d, -w_[12]) * (std::pow(s + 1, w_[13]) - 1) * std::exp(w_[14] * (1 - r));
-        // For a weak cell missed after a long time the formula can exceed the old stability; a lapse
-        // should never make the memory more stable.
-        stability = std::min(stability, s);
+    if (elapsedDays < SameDayBelowDays && lowersStabilitySameDay(grade)) {
+        stability = sameDayStability(state.stability, grade);
     } else {
-        // The lower the recall at the review, the more a success adds: a review that was nearly
-        // forgotten teaches the most.
-        const double hardPenalty = grade == Grade::Hard ? w_[15] : 1;
-        const double easyBonus = grade == Grade::Easy ? w_[16] : 1;
-        stability = s * (1 + std::exp(w_[8]) * (11 - d) * std::pow(s, -w_[9]) * (std::exp(w_[10] * (1 - r)) - 1)
-                                 * hardPenalty * easyBonus);
+        // A right answer on the same day takes this path too: recall has hardly fallen, so it adds
+        // little, and a player who plays several games a day does not inflate the stability.
+        const double recall = retrievability(state, elapsedDays);
+        stability = grade == Grade::Again ? stabilityAfterLapse(state, recall)
+                                          : stabilityAfterRecall(state, recall, grade);
     }
+    return {std::max(stability, MinStability), nextDifficulty(state.difficulty, grade)};
+}
 
-    // Steps shrink as the difficulty nears 10, and it reverts a little towards that of Easy.
+// Again, and Hard, whose recall was strained: with the defaults, the grades whose same-day factor
+// is below 1.
+bool Fsrs::lowersStabilitySameDay(Grade grade)
+{
+    return grade == Grade::Again || grade == Grade::Hard;
+}
+
+// Steps shrink as the difficulty nears 10, and it reverts a little towards that of Easy.
+double Fsrs::nextDifficulty(double difficulty, Grade grade) const
+{
     const double step = -w_[6] * (value(grade) - 3);
-    const double damped = d + step * (10 - d) / 9;
-    const double difficulty = w_[7] * initialDifficulty(Grade::Easy) + (1 - w_[7]) * damped;
+    const double damped = difficulty + step * (10 - difficulty) / 9;
+    return clampDifficulty(w_[7] * initialDifficulty(Grade::Easy) + (1 - w_[7]) * damped);
+}
 
-    return {std::max(stability, MinStability), clampDifficulty(difficulty)};
+// Within a day the recall has barely fallen, so the relearning formula would see a miss of a memory
+// at full strength and throw away nearly all of a strong cell's stability. The same-day rule scales
+// the stability by the grade instead; with the defaults a miss halves it and a Hard keeps 0.84 of it.
+double Fsrs::sameDayStability(double stability, Grade grade) const
+{
+    return stability * std::exp(w_[17] * (value(grade) - 3 + w_[18]));
+}
+
+// For a weak cell missed after a long time the relearning formula alone would give more stability
+// than the cell had. A lapse keeps at most the stability divided by e^(w17 w18), about 1.41 with
+// the defaults.
+double Fsrs::stabilityAfterLapse(const MemoryState& state, double recall) const
+{
+    const double s = state.stability;
+    const double relearned =
+        w_[11] * std::pow(state.difficulty, -w_[12]) * (std::pow(s + 1, w_[13]) - 1) * std::exp(w_[14] * (1 - recall));
+    return std::min(relearned, s / std::exp(w_[17] * w_[18]));
+}
+
+// The lower the recall at the review, the more a success adds: a review that was nearly
+// forgotten teaches the most.
+double Fsrs::stabilityAfterRecall(const MemoryState& state, double recall, Grade grade) const
+{
+    const double s = state.stability;
+    const double hardPenalty = grade == Grade::Hard ? w_[15] : 1;
+    const double easyBonus = grade == Grade::Easy ? w_[16] : 1;
+    return s
+           * (1 + std::exp(w_[8]) * (11 - state.difficulty) * std::pow(s, -w_[9]) * (std::exp(w_[10] * (1 - recall)) - 1)
+                  * hardPenalty * easyBonus);
 }
 
 double Fsrs::retrievability(const MemoryState& state, double elapsedDays) const

@@ -36,7 +36,7 @@ TEST(ColumnTallies, CountFilledAndKnownCellsPerColumn)
 }
 
 // What the scheduler asks for: a cell answered right a few times in one sitting holds about three
-// days; one missed last, less than one.
+// days; one missed last within the sitting, half that.
 TEST(ColumnTallies, CountTheCellsDueAndTellWhenTheNextFallsDue)
 {
     const LearningFixture fixture;

@@ -1,6 +1,8 @@
 // The FSRS-5 memory model: its values for a few reviews, its curve of recall, and what the
-// grades do to a memory. Expected values come from fsrs_worked_values.py, which computes them in
-// Python from the formulas in docs/scheduler.md.
+// grades do to a memory. The measure is the table of ReferenceReviews, computed with the public
+// reference implementation of FSRS-5; the other expected values come from
+// fsrs5_recomputed_values.py, which recomputes them from the published formulas after checking
+// that these give that table.
 #include "Fsrs.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,46 @@ Grade gradeOfLetter(char letter)
     }
 }
 
+// The grades of a sequence, in the letters above.
+std::vector<Grade> gradesOf(const std::string& letters)
+{
+    std::vector<Grade> grades;
+    for (const char letter : letters)
+        grades.push_back(gradeOfLetter(letter));
+    return grades;
+}
+
 } // namespace
+
+// Computed with py-fsrs 5.1.3 (default weights, long-term reviews) and given there to 4 decimals.
+// The state is carried from review to review as it is: rounded to 4 decimals on the way, as the
+// history file keeps it, GGG would end at 34.578.
+TEST(Fsrs, ReferenceReviews)
+{
+    struct Case {
+        std::string grades;
+        std::vector<double> daysBetween;
+        MemoryState after;
+    };
+    const std::vector<Case> cases{
+        {"AAAGG", {1, 1, 1, 1}, {2.3682, 8.6297}},
+        // The third miss would keep 0.2045 by the relearning formula; the post-lapse limit gives less.
+        {"AAA", {1, 1}, {0.1861, 8.6798}},
+        {"GGG", {3, 11}, {34.5776, 5.2635}},
+    };
+    constexpr double FourDecimals = 1e-4;
+    const Fsrs fsrs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grades);
+        const std::vector<Grade> grades = gradesOf(c.grades);
+        ASSERT_EQ(grades.size(), c.daysBetween.size() + 1);
+        MemoryState state = fsrs.first(grades[0]);
+        for (std::size_t i = 1; i < grades.size(); ++i)
+            state = fsrs.next(state, c.daysBetween[i - 1], grades[i]);
+        EXPECT_NEAR(state.stability, c.after.stability, FourDecimals);
+        EXPECT_NEAR(state.difficulty, c.after.difficulty, FourDecimals);
+    }
+}
 
 TEST(Fsrs, WorkedReviewsOfOneCell)
 {
@@ -143,7 +184,8 @@ TEST(Fsrs, GradesMoveStabilityAndDifficultyTheRightWay)
                 EXPECT_GE(after.difficulty, Fsrs::MinDifficulty);
                 EXPECT_LE(after.difficulty, Fsrs::MaxDifficulty);
                 EXPECT_GE(after.stability, Fsrs::MinStability);
-                if (grade == Grade::Again)
+                // On the same day Hard lowers the stability too, to e^(w17 (w18 - 1)) = 0.84 of it.
+                if (grade == Grade::Again || (grade == Grade::Hard && gap < Fsrs::SameDayBelowDays))
                     EXPECT_LE(after.stability, state.stability);
                 else
                     EXPECT_GT(after.stability, state.stability);
@@ -177,15 +219,113 @@ TEST(Fsrs, AWorseGradeLeavesAHarderAndLessStableMemory)
     }
 }
 
-TEST(Fsrs, ALapseNeverRaisesTheStability)
+TEST(Fsrs, ALapseKeepsAtMostTheStabilityOverTheSameDayFactor)
 {
+    struct Case {
+        const char* what;
+        MemoryState before;
+        double elapsedDays;
+        double stability;
+    };
     const Fsrs fsrs;
-    // A cell first missed and missed again a month later: the lapse formula alone would give
-    // 0.9385616153751635 days, more than the 0.40255 it had.
     const MemoryState weak = fsrs.first(Grade::Again);
-    EXPECT_EQ(fsrs.next(weak, 30, Grade::Again).stability, weak.stability);
-    // Where the formula gives less, it stands (second review of AAAGG in the script).
-    expectClose(fsrs.next(weak, 1, Grade::Again).stability, 0.2619420221524461);
+    // The limit is S / e^(w17 w18) = S / 1.4078.
+    const std::vector<Case> cases{
+        // The relearning formula would give 0.9386, more than the cell had.
+        {"a first miss missed again a month later", weak, 30, 0.28594845226683352},
+        // The formula gives 0.2619, less than the limit 0.2859, and stands.
+        {"a first miss missed again the next day", weak, 1, 0.26194202215244622},
+        // The formula gives 0.2045, the limit 0.1861 (as AAA in ReferenceReviews).
+        {"the third miss of AAA", fsrs.next(weak, 1, Grade::Again), 1, 0.18606860220627652},
+        // A well-learned cell missed on time keeps the formula's value (the third review of
+        // WorkedReviewsOfOneCell): 2.1858, far below the limit of 7.63.
+        {"a strong cell missed on time", {10.73892584613159, 5.2729679312874458}, 11, 2.1857752320392252},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectClose(fsrs.next(c.before, c.elapsedDays, Grade::Again).stability, c.stability);
+    }
+}
+
+// Less than a day after the last answer, recall has hardly fallen: a miss scales the stability by
+// e^(w17 (G - 3 + w18)) whatever the time, so Again halves it in place of the collapse the
+// relearning formula would bring (3.58 days here), and Hard keeps 0.84 of it. The difficulty moves
+// as on any review.
+TEST(Fsrs, SameDayMissesScaleTheStabilityByTheGrade)
+{
+    struct Case {
+        Grade grade;
+        MemoryState after;
+    };
+    const MemoryState strong{50, 5};
+    const std::vector<Case> cases{
+        {Grade::Again, {25.051426209675416, 6.6070351073111082}},
+        {Grade::Hard, {41.992068719046593, 5.7994339073111085}},
+    };
+    // From a clock set back to one second short of a day.
+    const std::vector<double> gaps{-2, 0, 5.0 / 1440, 0.5, 1 - 1.0 / 86400};
+    const Fsrs fsrs;
+    for (const Case& c : cases) {
+        for (const double gap : gaps) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.grade)) + " after " + std::to_string(gap) + " days");
+            const MemoryState after = fsrs.next(strong, gap, c.grade);
+            expectClose(after.stability, c.after.stability);
+            expectClose(after.difficulty, c.after.difficulty);
+        }
+    }
+    // A whole day after, the long-term formulas take over again.
+    expectClose(fsrs.next(strong, 1, Grade::Again).stability, 3.598131178666379);
+}
+
+// A right answer less than a day after the last one follows the long-term formula: recall has
+// hardly fallen, so it adds little. The published same-day factor would multiply the stability
+// by 1.41 for Good (2.36 for Easy) however soon the answer came, and so for every game a player
+// plays that day.
+TEST(Fsrs, SameDayRightAnswersAddLittle)
+{
+    struct Case {
+        const char* what;
+        MemoryState before;
+        double elapsedDays;
+        Grade grade;
+        MemoryState after;
+    };
+    const Fsrs fsrs;
+    const MemoryState strong{50, 5};
+    const std::vector<Case> cases{
+        {"Good, the clock set back", strong, -2, Grade::Good, {50, 4.991832707311108}},
+        {"Good at once", strong, 0, Grade::Good, {50, 4.991832707311108}},
+        {"Good after five minutes", strong, 5.0 / 1440, Grade::Good, {50.007329393469867, 4.991832707311108}},
+        {"Good after half a day", strong, 0.5, Grade::Good, {51.054216883290103, 4.991832707311108}},
+        {"Good a second short of a day", strong, 1 - 1.0 / 86400, Grade::Good, {52.105967484760953, 4.991832707311108}},
+        {"Easy after five minutes", strong, 5.0 / 1440, Grade::Easy, {50.021913420596206, 4.1842315073111083}},
+        {"Easy a second short of a day", strong, 1 - 1.0 / 86400, Grade::Easy, {56.296421585938269, 4.1842315073111083}},
+        // Saturn in the history file's test: missed in the morning, right in the evening.
+        {"a first miss answered right 44699 s later", fsrs.first(Grade::Again), 44699.0 / 86400, Grade::Good,
+            {1.476357138663584, 7.176636167311107}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MemoryState after = fsrs.next(c.before, c.elapsedDays, c.grade);
+        expectClose(after.stability, c.after.stability);
+        expectClose(after.difficulty, c.after.difficulty);
+    }
+
+    // A strong cell answered Good at any hour of the day gains less than 5 %.
+    for (int hours = 0; hours < 24; ++hours) {
+        SCOPED_TRACE("Good after " + std::to_string(hours) + " hours");
+        const double stability = fsrs.next(strong, hours / 24.0, Grade::Good).stability;
+        EXPECT_GE(stability, strong.stability);
+        EXPECT_LT(stability, 1.05 * strong.stability);
+    }
+
+    // A cell first answered right and right again in five more games two hours apart: 4.32 days,
+    // where the published factor would give 3.173 x 1.41^5 = 17.54.
+    MemoryState played = fsrs.first(Grade::Good);
+    for (int game = 0; game < 5; ++game)
+        played = fsrs.next(played, 2.0 / 24, Grade::Good);
+    expectClose(played.stability, 4.3198688928816615);
+    expectClose(played.difficulty, 5.2355354272420715);
 }
 
 TEST(Fsrs, RecallFollowsThePowerCurve)
