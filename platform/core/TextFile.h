@@ -24,3 +24,7 @@ std::optional<std::vector<std::string>> readTextLines(
 // new file, never a mix. False when the file could not be written; the old file then stays whole,
 // and whyNot (when given) receives the reason in German, in Windows-1252.
 bool writeFileAtomically(const std::string& path, const std::string& data, std::string* whyNot = nullptr);
+
+// Why a file could not be written, from the error number, as the player reads it (German, in
+// Windows-1252).
+std::string fileErrorReason(int error);
