@@ -53,7 +53,7 @@ void expectReadsBack(const JournalEntry& entry)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -606,7 +606,7 @@ void syncFolderOf(const std::string& path)
     ::close(fd);
 }
 
-}  // namespace
+} // namespace
 
 AnswerMode answerModeOf(Level level)
 {

@@ -130,4 +130,4 @@ std::optional<int> numberOf(std::string_view field)
     return value;
 }
 
-}  // namespace tsv
+} // namespace tsv

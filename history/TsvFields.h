@@ -38,4 +38,4 @@ bool isBlank(std::string_view line);
 // Digits only: no sign, no blanks, nothing past what an int holds.
 std::optional<int> numberOf(std::string_view field);
 
-}  // namespace tsv
+} // namespace tsv

@@ -133,7 +133,7 @@ struct FileCase {
     std::string text;
 };
 
-}  // namespace
+} // namespace
 
 TEST(AnswerJournal, AppendWritesTheFirstLinesThenOneLinePerEntry)
 {
@@ -635,7 +635,7 @@ std::string reasonFor(ReadOnlyMethod method)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 // No journal can be made in a read-only folder: the append fails with the file system's reason
 // and creates nothing, and the first append after the folder is writable again makes the file.
