@@ -42,10 +42,7 @@ std::optional<std::vector<std::string>> readTextLines(QIODevice& device, std::si
     return lines;
 }
 
-namespace {
-
-// Why a file could not be written, as the player reads it (Windows-1252).
-std::string reasonText(int error)
+std::string fileErrorReason(int error)
 {
     switch (error) {
     case EACCES:
@@ -73,8 +70,6 @@ std::string reasonText(int error)
     }
 }
 
-} // namespace
-
 bool writeFileAtomically(const std::string& path, const std::string& data, std::string* whyNot)
 {
     // errno is taken right after the step that failed: giving up the temporary file may change it.
@@ -88,7 +83,7 @@ bool writeFileAtomically(const std::string& path, const std::string& data, std::
         if (cancel)
             file.cancelWriting();
         if (whyNot)
-            *whyNot = reasonText(error);
+            *whyNot = fileErrorReason(error);
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))

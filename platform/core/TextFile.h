@@ -28,3 +28,7 @@ std::optional<std::vector<std::string>> readTextLines(
 bool writeFileAtomically(const std::string& path, const std::string& data, std::string* whyNot = nullptr);
 // The same for one of the game's files: a failure names the file ("path: reason").
 SaveResult saveFileAtomically(const std::string& path, const std::string& data);
+
+// Why a file could not be written, from the error number, as the player reads it (German, in
+// Windows-1252).
+std::string fileErrorReason(int error);
