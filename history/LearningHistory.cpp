@@ -6,6 +6,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,13 @@
 
 namespace {
 
-constexpr std::string_view VersionLine = "# Quillmere Lernstand, Version 2";
+// The version line. A reader finds the columns by their names, so columns added later need no
+// new version as long as a file of an earlier version reads as it did.
+constexpr std::string_view VersionPrefix = "# Quillmere Lernstand, Version ";
+constexpr int FileVersion = 2;
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+// Comment lines kept from before the header; more are skipped.
+constexpr std::size_t MaxComments = 1000;
 // The game asks the ten spheres and the twenty-two paths.
 constexpr int LastRow = 32;
 
@@ -30,13 +36,14 @@ enum Column : std::size_t {
     Richtig,
     Serie,
     Zuletzt,
+    UtcVersatz,
     Stabilitaet,
     Schwierigkeit,
     ColumnCount
 };
 // The names in UTF-8 whatever the compiler takes the source for.
 constexpr std::array<std::string_view, ColumnCount> ColumnNames{"Spalte", "Zeile", "Zelle", "Gefragt", "Richtig",
-    "Serie", "Zuletzt", "Stabilit\xC3\xA4t", "Schwierigkeit"};
+    "Serie", "Zuletzt", "UTC-Versatz", "Stabilit\xC3\xA4t", "Schwierigkeit"};
 
 // The memory state is written with this many decimals.
 constexpr double StateScale = 10000;
@@ -80,6 +87,58 @@ std::string utf8Of(const std::string& text)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Times
+
+// A time as the history keeps it: the wall time at a fixed offset from UTC, which no change of
+// the time zone moves. The offset is kept in whole minutes, as the file writes it; local time
+// before time zones (about 1890) had seconds in it, whose loss moves such a time by less than a
+// minute.
+QDateTime atOffset(QDate date, QTime time, int offsetSeconds)
+{
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds / 60 * 60);
+}
+
+// The time to the second at the offset the local time had then.
+QDateTime toTheSecond(const QDateTime& when)
+{
+    if (!when.isValid())
+        return {};
+    const QDateTime local = when.toLocalTime();
+    const QTime time = local.time();
+    return atOffset(local.date(), QTime(time.hour(), time.minute(), time.second()), local.offsetFromUtc());
+}
+
+// A time written without its offset (before the file held them): local time, as it always read;
+// of a repeated autumn hour, the one Qt takes. A time that local time skips (the spring hour, or
+// a zone changed since) takes the offset of the day before.
+QDateTime fromLocalTime(QDate date, QTime time)
+{
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return atOffset(date, time, local.offsetFromUtc());
+    const QDateTime dayBefore(date.addDays(-1), time);
+    return atOffset(date, time, dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
+}
+
+// An offset as the file writes it, "+hh:mm" or "-hh:mm", less than a day.
+std::optional<int> offsetOf(std::string_view text)
+{
+    constexpr std::string_view Pattern = "+00:00";
+    if (text.size() != Pattern.size() || (text[0] != '+' && text[0] != '-') || text[3] != ':')
+        return std::nullopt;
+    for (const std::size_t i : {1, 2, 4, 5}) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+    }
+    const int hours = (text[1] - '0') * 10 + (text[2] - '0');
+    const int minutes = (text[4] - '0') * 10 + (text[5] - '0');
+    if (hours > 23 || minutes > 59)
+        return std::nullopt;
+    const int offset = hours * 3600 + minutes * 60;
+    return text[0] == '-' ? -offset : offset;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Writing
 
 // Where the first of the characters stands, or npos; find_first_of would look each character up
@@ -116,20 +175,19 @@ void appendEscaped(std::string& out, std::string_view field)
     }
 }
 
-// "yyyy-MM-dd HH:mm:ss" in local time; nothing for an invalid time or one beyond the four-digit
-// years.
+// The fields Zuletzt and UTC-Versatz: "yyyy-MM-dd HH:mm:ss" at the time's own offset and the
+// offset "+hh:mm"; both empty for an invalid time or one beyond the four-digit years.
 void appendTime(std::string& out, const QDateTime& when)
 {
-    if (!when.isValid())
+    const QDate date = when.date();
+    const QTime time = when.time();
+    if (!when.isValid() || date.year() < 1 || date.year() > 9999) {
+        out += '\t';
         return;
-    // Converting costs a look at the system's time zone, which times read from the file or kept
-    // by recordAnswer, already local, can spare.
-    const QDateTime local = when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime();
-    const QDate date = local.date();
-    const QTime time = local.time();
-    if (date.year() < 1 || date.year() > 9999)
-        return;
-    std::array<char, 19> text{};
+    }
+    const int offset = when.offsetFromUtc();
+    const int offsetMinutes = (offset < 0 ? -offset : offset) / 60;
+    std::array<char, 26> text{};
     const auto put = [&text](std::size_t at, int value, std::size_t width) {
         for (std::size_t i = at + width; i > at; value /= 10)
             text[--i] = static_cast<char>('0' + value % 10);
@@ -145,10 +203,16 @@ void appendTime(std::string& out, const QDateTime& when)
     put(14, time.minute(), 2);
     text[16] = ':';
     put(17, time.second(), 2);
+    text[19] = '\t';
+    text[20] = offset < 0 ? '-' : '+';
+    put(21, offsetMinutes / 60, 2);
+    text[23] = ':';
+    put(24, offsetMinutes % 60, 2);
     out.append(text.data(), text.size());
 }
 
-// One record's line without its line feed, its fields in the order of ColumnNames.
+// One record's line without its line feed and the file's later columns, its fields in the order
+// of ColumnNames.
 void appendRecord(std::string& out, const CellRecord& record)
 {
     appendEscaped(out, record.key.column);
@@ -323,12 +387,13 @@ std::optional<MemoryState> memoryOf(std::string_view stabilityField, std::string
     return state;
 }
 
-// Empty text is the invalid time; other text must be "yyyy-MM-dd HH:mm:ss" with a real date and
-// time of day.
-std::optional<QDateTime> timeOf(std::string_view text)
+// The time of the fields Zuletzt and UTC-Versatz. Both empty is the invalid time; otherwise the
+// time must be "yyyy-MM-dd HH:mm:ss" with a real date and time of day, at the offset given, or in
+// local time when there is none (a file written before offsets were).
+std::optional<QDateTime> timeOf(std::string_view text, std::string_view offsetText)
 {
     if (text.empty())
-        return QDateTime();
+        return offsetText.empty() ? std::optional<QDateTime>(QDateTime()) : std::nullopt;
     constexpr std::string_view Pattern = "0000-00-00 00:00:00";
     if (text.size() != Pattern.size())
         return std::nullopt;
@@ -347,28 +412,53 @@ std::optional<QDateTime> timeOf(std::string_view text)
     const QTime time(number(11, 2), number(14, 2), number(17, 2));
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    if (offsetText.empty())
+        return fromLocalTime(date, time);
+    const std::optional<int> offset = offsetOf(offsetText);
+    if (!offset)
+        return std::nullopt;
+    return atOffset(date, time, *offset);
 }
 
 // Where the file's header puts each of our columns; the file may order them as it likes and
-// hold others besides.
+// hold others besides (a later version's, or a spreadsheet user's), which are kept.
 struct HeaderLayout {
     std::array<std::optional<std::size_t>, ColumnCount> position;
     std::size_t fields = 0;
+    // The places of the columns that are none of ours, in the file's order, and their names,
+    // each after a tab.
+    std::vector<std::size_t> later;
+    std::string laterNames;
 };
 
-// Nothing when the line is not a header of ours: Spalte, Zeile and Zelle are needed, and no name
-// of ours may stand twice.
+// A field of a column that is none of ours is kept as it is, so it must read back as it is: no
+// carriage return, which could end up at the end of a line, and no bytes that are not UTF-8 in
+// a file that is.
+bool keepsAsItIs(std::string_view field)
+{
+    return field.find('\r') == std::string_view::npos && isValidUtf8(field);
+}
+
+// Nothing when the line is not a header of ours: Spalte, Zeile and Zelle are needed, no name of
+// ours may stand twice, and the others must be kept as they are.
 std::optional<HeaderLayout> headerOf(std::string_view line)
 {
+    if (line.size() > LearningHistory::MaxLineBytes)
+        return std::nullopt;
     std::vector<std::string_view> names;
     splitFields(line, names);
     HeaderLayout header;
     header.fields = names.size();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto known = std::find(ColumnNames.begin(), ColumnNames.end(), names[i]);
-        if (known == ColumnNames.end())
+        if (known == ColumnNames.end()) {
+            if (!keepsAsItIs(names[i]))
+                return std::nullopt;
+            header.later.push_back(i);
+            header.laterNames += '\t';
+            header.laterNames += names[i];
             continue;
+        }
         std::optional<std::size_t>& position = header.position[static_cast<std::size_t>(known - ColumnNames.begin())];
         if (position)
             return std::nullopt;
@@ -379,14 +469,29 @@ std::optional<HeaderLayout> headerOf(std::string_view line)
     return header;
 }
 
-// The record of one line, or nothing when the line does not read as one.
-std::optional<CellRecord> recordOf(
+// The fields of the given places, each after a tab; nothing when one cannot be kept as it is.
+std::optional<std::string> laterFieldsOf(
+    const std::vector<std::string_view>& fields, const std::vector<std::size_t>& places)
+{
+    std::string text;
+    for (const std::size_t place : places) {
+        if (!keepsAsItIs(fields[place]))
+            return std::nullopt;
+        text += '\t';
+        text += fields[place];
+    }
+    return text;
+}
+
+// The record of one line and its fields of the later columns, or nothing when the line does not
+// read as one.
+std::optional<std::pair<CellRecord, std::string>> recordOf(
     std::string_view line, const HeaderLayout& header, std::vector<std::string_view>& fields)
 {
     splitFields(line, fields);
     if (fields.size() != header.fields)
         return std::nullopt;
-    const auto field = [&](Column c) { return fields[*header.position[c]]; };
+    const auto field = [&](Column c) { return header.position[c] ? fields[*header.position[c]] : std::string_view(); };
 
     CellRecord record;
     std::optional<std::string> column = unescaped(field(Spalte));
@@ -408,8 +513,9 @@ std::optional<CellRecord> recordOf(
     if (record.right > record.asked || record.streak > record.right)
         return std::nullopt;
 
+    // UTC-Versatz without Zuletzt says nothing.
     if (header.position[Zuletzt]) {
-        std::optional<QDateTime> when = timeOf(field(Zuletzt));
+        std::optional<QDateTime> when = timeOf(field(Zuletzt), field(UtcVersatz));
         if (!when)
             return std::nullopt;
         record.lastAsked = std::move(*when);
@@ -423,17 +529,41 @@ std::optional<CellRecord> recordOf(
             return std::nullopt;
         record.memory = *memory;
     }
-    return record;
+
+    std::optional<std::string> later = laterFieldsOf(fields, header.later);
+    if (!later)
+        return std::nullopt;
+    return std::pair{std::move(record), std::move(*later)};
 }
 
-// The time as the file holds it: local time, to the second.
-QDateTime toTheSecond(const QDateTime& when)
+// For a version line, whether it names a later version than this one writes; nothing for any
+// other line.
+std::optional<bool> isLaterVersion(std::string_view line)
 {
-    if (!when.isValid())
-        return {};
-    const QDateTime local = when.toLocalTime();
-    const QTime time = local.time();
-    return QDateTime(local.date(), QTime(time.hour(), time.minute(), time.second()));
+    if (!line.starts_with(VersionPrefix))
+        return std::nullopt;
+    std::string_view number = line.substr(VersionPrefix.size());
+    if (number.empty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    while (number.size() > 1 && number.front() == '0')
+        number.remove_prefix(1);
+    const std::string ours = std::to_string(FileVersion);
+    return number.size() != ours.size() ? number.size() > ours.size() : number > ours;
+}
+
+// The first line that may be the header: neither blank nor a comment.
+std::string_view headerCandidate(std::string_view data)
+{
+    while (!data.empty()) {
+        const std::size_t end = data.find('\n');
+        std::string_view line = data.substr(0, end);
+        data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (!isBlank(line) && !line.starts_with('#'))
+            return line;
+    }
+    return {};
 }
 
 // A file may hold the largest count an int can; counting stops there, which keeps streak <= right
@@ -455,12 +585,19 @@ CellKey cellKeyOf(const KnowledgeBase& base, int column, int row)
     return {utf8Of(base.GetColumnTitle(column)), row, utf8Of(cell)};
 }
 
+QDateTime lastAnswerAsOf(const CellRecord& record, const QDateTime& now)
+{
+    if (record.lastAsked.isValid() && now.isValid() && record.lastAsked > now)
+        return now;
+    return record.lastAsked;
+}
+
 double daysSinceLastAnswer(const CellRecord& record, const QDateTime& now)
 {
     if (!record.lastAsked.isValid())
         return 0;
     constexpr double SecondsPerDay = 86400.0;
-    return std::max(0.0, static_cast<double>(record.lastAsked.secsTo(now)) / SecondsPerDay);
+    return static_cast<double>(lastAnswerAsOf(record, now).secsTo(now)) / SecondsPerDay;
 }
 
 Mastery masteryOf(const CellRecord* record)
@@ -472,42 +609,103 @@ Mastery masteryOf(const CellRecord* record)
     return record->streak < KnownStreak ? Mastery::Learning : Mastery::Known;
 }
 
+LearningHistory::Problem LearningHistory::LoadReport::problem() const
+{
+    if (unreadable)
+        return Problem::Unreadable;
+    if (tooLarge)
+        return Problem::TooLarge;
+    if (foreign)
+        return Problem::Foreign;
+    if (newerVersion)
+        return Problem::NewerVersion;
+    if (windows1252)
+        return Problem::Windows1252;
+    if (loneStateColumn)
+        return Problem::LoneStateColumn;
+    return skippedLines > 0 ? Problem::DamagedLines : Problem::None;
+}
+
 LearningHistory::LearningHistory(std::string path)
     : path_(std::move(path))
 {
 }
 
-LearningHistory::LoadReport LearningHistory::load()
+void LearningHistory::clear()
 {
     records_.clear();
     index_.clear();
+    laterFields_.clear();
+    laterColumns_.clear();
+    laterColumnCount_ = 0;
+    comments_.clear();
+}
+
+LearningHistory::LoadReport LearningHistory::load(const QDateTime& now)
+{
+    clear();
+    savingWithheld_ = false;
+    LoadReport report;
+    report.path = path_;
     // QFile refuses to open a folder, where a plain stream would read it as an empty file.
     QFile file(QFile::decodeName(path_.c_str()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        // No file, or a folder of that name, holds no history; a file that is there but cannot
+        // be read may hold one, which a save would replace unseen.
+        const QFileInfo info(file.fileName());
+        report.unreadable = info.exists() && !info.isDir();
+        savingWithheld_ = report.unreadable;
+        return report;
+    }
+    // One byte more than is read tells a file that is too large.
     std::string data;
     std::array<char, 64 * 1024> buffer;
-    while (data.size() < MaxFileBytes) {
-        const std::size_t wanted = std::min(buffer.size(), MaxFileBytes - data.size());
+    while (data.size() <= MaxFileBytes) {
+        const std::size_t wanted = std::min(buffer.size(), MaxFileBytes + 1 - data.size());
         const qint64 got = file.read(buffer.data(), static_cast<qint64>(wanted));
-        if (got < 0)
-            return {};
+        if (got < 0) {
+            report.unreadable = true;
+            savingWithheld_ = true;
+            return report;
+        }
         if (got == 0)
             break;
         data.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    return parse(data);
+    const bool tooLarge = data.size() > MaxFileBytes;
+    report = parse(std::string_view(data).substr(0, MaxFileBytes), now);
+    report.tooLarge = tooLarge;
+    if (!report.needsBackup())
+        return report;
+    // A copy of a file larger than what is read would need all of it in memory; such a file is
+    // none the game wrote, and it stays as it is.
+    std::string whyNot = "Die Datei ist zu gro\xDF";
+    if (!tooLarge && writeFileAtomically(backupPathOf(path_), data, &whyNot))
+        report.backupPath = backupPathOf(path_);
+    else
+        report.backupFailure = whyNot;
+    savingWithheld_ = !report.backupFailure.empty();
+    return report;
 }
 
-LearningHistory::LoadReport LearningHistory::parse(std::string_view data)
+LearningHistory::LoadReport LearningHistory::parse(std::string_view data, const QDateTime& now)
 {
-    records_.clear();
-    index_.clear();
+    clear();
     LoadReport report;
+    report.path = path_;
     report.found = true;
     if (data.starts_with(Utf8Bom))
         data.remove_prefix(Utf8Bom.size());
+    // A spreadsheet saves the whole file in Windows-1252 or none of it, and the header holds an
+    // umlaut (Stabilität). Every byte has its character there, so such a file reads whole.
+    std::string decoded;
+    if (!isValidUtf8(headerCandidate(data))) {
+        decoded = cp1252ToUnicode(std::string(data)).toStdString();
+        data = decoded;
+        report.windows1252 = true;
+    }
 
+    const QDateTime latest = toTheSecond(now);
     std::optional<HeaderLayout> header;
     std::vector<std::string_view> fields;
     std::string written;
@@ -516,19 +714,39 @@ LearningHistory::LoadReport LearningHistory::parse(std::string_view data)
     const auto take = [&](std::string_view line) {
         if (line.size() > MaxLineBytes)
             return false;
-        std::optional<CellRecord> record = recordOf(line, *header, fields);
-        if (!record)
+        std::optional<std::pair<CellRecord, std::string>> read = recordOf(line, *header, fields);
+        if (!read)
             return false;
+        auto& [record, later] = *read;
+        // The clock was set back since that answer.
+        const bool future = latest.isValid() && record.lastAsked.isValid() && record.lastAsked > latest;
+        if (future)
+            record.lastAsked = latest;
         written.clear();
-        appendRecord(written, *record);
+        appendRecord(written, record);
+        written += later;
         if (written.size() > MaxLineBytes || records_.size() == MaxRecords
             || keptBytes + written.size() + 1 > MaxKeptBytes)
             return false;
         // The first line of a cell wins.
-        if (!index_.try_emplace(indexKey(record->key), records_.size()).second)
+        if (!index_.try_emplace(indexKey(record.key), records_.size()).second)
             return false;
         keptBytes += written.size() + 1;
-        records_.push_back(std::move(*record));
+        records_.push_back(std::move(record));
+        laterFields_.push_back(std::move(later));
+        report.futureTimes += future ? 1 : 0;
+        return true;
+    };
+    // The version line is written anew; any other comment before the header is kept.
+    const auto takeComment = [&](std::string_view line) {
+        if (const std::optional<bool> later = isLaterVersion(line)) {
+            report.newerVersion = report.newerVersion || *later;
+            return true;
+        }
+        if (line.size() > MaxLineBytes || comments_.size() == MaxComments || !keepsAsItIs(line))
+            return false;
+        keptBytes += line.size() + 1;
+        comments_.emplace_back(line);
         return true;
     };
 
@@ -542,19 +760,27 @@ LearningHistory::LoadReport LearningHistory::parse(std::string_view data)
             line.remove_suffix(1);
         if (isBlank(line))
             continue;
+        bool taken = false;
         if (cut) {
-            ++report.skippedLines;
+            taken = false;
         } else if (header) {
-            if (!take(line))
-                ++report.skippedLines;
-        } else if (!line.starts_with('#')) {
-            // The version line and any other comment may stand before the header.
+            taken = take(line);
+        } else if (line.starts_with('#')) {
+            taken = takeComment(line);
+        } else {
             header = headerOf(line);
             if (!header) {
+                clear();
                 report.foreign = true;
                 return report;
             }
+            laterColumnCount_ = header->later.size();
+            laterColumns_ = std::move(header->laterNames);
+            report.loneStateColumn =
+                header->position[Stabilitaet].has_value() != header->position[Schwierigkeit].has_value();
+            taken = true;
         }
+        report.skippedLines += taken ? 0 : 1;
     }
     return report;
 }
@@ -566,6 +792,7 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
         CellRecord record;
         record.key = key;
         records_.push_back(std::move(record));
+        laterFields_.emplace_back(laterColumnCount_, '\t');
     }
     CellRecord& record = records_[at->second];
     countUp(record.asked);
@@ -594,14 +821,23 @@ const CellRecord* LearningHistory::find(const CellKey& key) const
 
 std::string LearningHistory::serialized() const
 {
-    std::string text(VersionLine);
+    std::string text(VersionPrefix);
+    text += std::to_string(FileVersion);
     text += '\n';
+    for (const std::string& comment : comments_) {
+        text += comment;
+        text += '\n';
+    }
     for (std::size_t c = 0; c < ColumnCount; ++c) {
         text += ColumnNames[c];
-        text += c + 1 < ColumnCount ? '\t' : '\n';
+        if (c + 1 < ColumnCount)
+            text += '\t';
     }
-    for (const CellRecord& record : records_) {
-        appendRecord(text, record);
+    text += laterColumns_;
+    text += '\n';
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        appendRecord(text, records_[i]);
+        text += laterFields_[i];
         text += '\n';
     }
     return text;
@@ -609,10 +845,72 @@ std::string LearningHistory::serialized() const
 
 bool LearningHistory::save(std::string* whyNot) const
 {
-    std::string reason;
-    if (writeFileAtomically(path_, serialized(), &reason))
+    std::string reason = "Ohne Sicherungskopie bleibt die Datei unver\xE4ndert";
+    if (!savingWithheld_ && writeFileAtomically(path_, serialized(), &reason))
         return true;
     if (whyNot)
         *whyNot = path_ + ": " + reason;
     return false;
+}
+
+QString problemNotice(const LearningHistory::LoadReport& report)
+{
+    using Problem = LearningHistory::Problem;
+    const Problem problem = report.problem();
+    if (problem == Problem::None)
+        return {};
+    const QString file = QFile::decodeName(report.path.c_str());
+    const auto unreadableLines = [&report](const QString& one, const QString& many) {
+        return report.skippedLines == 1 ? one : many.arg(report.skippedLines);
+    };
+    QString text;
+    switch (problem) {
+    case Problem::Unreadable:
+        text = QStringLiteral("Der Lernstand %1 konnte nicht gelesen werden.").arg(file);
+        break;
+    case Problem::TooLarge:
+        text = QStringLiteral("Die Datei %1 ist zu gro\u00df f\u00fcr einen Lernstand; nur ihr Anfang wurde gelesen.")
+                   .arg(file);
+        break;
+    case Problem::Foreign:
+        text = QStringLiteral("Die Datei %1 ist kein Lernstand von Quillmere.").arg(file);
+        break;
+    case Problem::NewerVersion:
+        text = QStringLiteral("Der Lernstand %1 stammt von einer neueren Version von Quillmere.").arg(file);
+        break;
+    case Problem::Windows1252:
+        text = QStringLiteral("Der Lernstand %1 wurde in Windows-1252 gespeichert, wie es eine Tabellenkalkulation "
+                              "tut; er wird wieder in UTF-8 geschrieben.")
+                   .arg(file);
+        break;
+    case Problem::LoneStateColumn:
+        text = QStringLiteral("Im Lernstand %1 fehlt eine der Spalten Stabilit\u00e4t und Schwierigkeit; die Werte "
+                              "der anderen werden nicht gelesen.")
+                   .arg(file);
+        break;
+    case Problem::DamagedLines:
+        text = unreadableLines(QStringLiteral("Im Lernstand %1 war eine Zeile unlesbar.").arg(file),
+            QStringLiteral("Im Lernstand %1 waren %2 Zeilen unlesbar.").arg(file));
+        break;
+    case Problem::None:
+        break;
+    }
+    // A foreign file has no lines of ours to read.
+    if (problem != Problem::DamagedLines && problem != Problem::Foreign && report.skippedLines > 0)
+        text += QLatin1Char(' ')
+            + unreadableLines(QStringLiteral("Au\u00dferdem war eine Zeile unlesbar."),
+                QStringLiteral("Au\u00dferdem waren %1 Zeilen unlesbar."));
+
+    const QString backup = QFile::decodeName(LearningHistory::backupPathOf(report.path).c_str());
+    if (!report.backupPath.empty())
+        return text
+            + QStringLiteral(" Eine unver\u00e4nderte Kopie liegt in %1; beim n\u00e4chsten Speichern wird der "
+                             "Lernstand neu geschrieben.")
+                  .arg(backup);
+    if (!report.backupFailure.empty())
+        text += QStringLiteral(" Eine Sicherungskopie in %1 konnte nicht angelegt werden (%2).")
+                    .arg(backup, cp1252ToUnicode(report.backupFailure));
+    return text
+        + QStringLiteral(" Damit nichts verloren geht, bleibt die Datei unver\u00e4ndert, und der Lernstand wird bis "
+                         "zum n\u00e4chsten Start nicht gespeichert.");
 }

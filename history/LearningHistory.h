@@ -1,12 +1,13 @@
 // The learning history: for every cell of the knowledge base that was ever asked, how often it was
 // asked and answered right, when it was asked last, and how well it is known. The game updates it
 // after every evaluated answer and keeps it in Daten/lernstand.tsv, a tab-separated UTF-8 file
-// that a spreadsheet opens.
+// that a spreadsheet opens. A file the next save would cut is copied to lernstand.tsv.bak first.
 #pragma once
 
 #include "Fsrs.h"
 
 #include <QDateTime>
+#include <QString>
 
 #include <cstddef>
 #include <string>
@@ -35,7 +36,9 @@ struct CellRecord {
     int right = 0;
     // Right answers in a row since the last wrong one.
     int streak = 0;
-    // Local time, to the second; invalid when never asked.
+    // The instant of the last answer, to the second, with the offset from UTC the local time had
+    // then (Qt::OffsetFromUTC), so that a change of time zone or of summer time moves nothing;
+    // invalid when never asked.
     QDateTime lastAsked;
     // The scheduler's memory state after the last answer, to the 4 decimals the file holds;
     // stability 0 when there is none yet.
@@ -56,17 +59,64 @@ constexpr int KnownStreak = 3;
 // A missing record (nullptr) is never asked.
 Mastery masteryOf(const CellRecord* record);
 
-// Days from the record's last answer to now, as the scheduler counts them: a clock set back counts
-// as no time passed, and a record without a last answer as 0.
+// The time of the record's last answer as the schedule counts from it: a time after now (the clock
+// was set forward for that answer and back since) counts as now. Invalid without a last answer.
+QDateTime lastAnswerAsOf(const CellRecord& record, const QDateTime& now);
+
+// Days from the record's last answer to now, as the scheduler counts them: a last answer after now
+// counts as no time passed, and a record without a last answer as 0.
 double daysSinceLastAnswer(const CellRecord& record, const QDateTime& now);
 
 class LearningHistory {
 public:
-    // What reading the file found.
+    // What a load found that the player is told about, the weightiest first.
+    enum class Problem {
+        None,
+        Unreadable,
+        TooLarge,
+        Foreign,
+        NewerVersion,
+        Windows1252,
+        LoneStateColumn,
+        DamagedLines,
+    };
+
+    // What reading the file found, and what was done so that the next save loses nothing of it.
     struct LoadReport {
+        // The file read.
+        std::string path;
         bool found = false;        // a file was there and could be read
+        // A file is there but could not be read (no permission, a read error): it is left as it
+        // is, and the history is not saved over it until the next load.
+        bool unreadable = false;
         int skippedLines = 0;      // lines that could not be read as a cell and were ignored
         bool foreign = false;      // no header of ours: nothing was taken from it
+        bool newerVersion = false; // its version line names a later version than this one writes
+        // Its header was not UTF-8: the whole file was read as Windows-1252, as a spreadsheet
+        // saves it, which loses nothing; the next save writes it in UTF-8.
+        bool windows1252 = false;
+        // Only one of the columns Stabilität and Schwierigkeit: the other's values are not read.
+        bool loneStateColumn = false;
+        // Longer than MaxFileBytes: only its start was read.
+        bool tooLarge = false;
+        // Last answers later than the time of reading, taken as that time (a clock that was set
+        // forward and back). They cost no line and get no backup.
+        int futureTimes = 0;
+
+        // Where the file's bytes were copied before a save could lose any of them (the file's
+        // path with ".bak"); empty when none was needed or the copy failed.
+        std::string backupPath;
+        // Why the copy could not be made (Windows-1252, as save() gives reasons); the history is
+        // then not saved over the file until the next load.
+        std::string backupFailure;
+
+        // True when the next save would lose something the file holds: it gets a backup first.
+        bool needsBackup() const
+        {
+            return skippedLines > 0 || foreign || newerVersion || windows1252 || loneStateColumn || tooLarge;
+        }
+        // The weightiest finding; None for a file (or none) that a save takes over whole.
+        Problem problem() const;
     };
 
     // What reading takes at most, so that a huge or garbage file cannot eat the memory. The caps
@@ -74,7 +124,7 @@ public:
     // back whole at the next start.
     // Only the file's first MaxFileBytes bytes are read.
     static constexpr std::size_t MaxFileBytes = 64 * 1024 * 1024;
-    // A longer line, as read or as written, is skipped.
+    // A longer line, as read or as written, is skipped; a longer header is none of ours.
     static constexpr std::size_t MaxLineBytes = 64 * 1024;
     // Lines beyond these are skipped.
     static constexpr std::size_t MaxRecords = 100000;
@@ -82,18 +132,24 @@ public:
 
     explicit LearningHistory(std::string path = "Daten/lernstand.tsv");
 
-    // Replaces the records with what the file holds; keeps every line that reads.
-    LoadReport load();
-    // The same from the file's bytes.
-    LoadReport parse(std::string_view data);
+    // Replaces the records with what the file holds; keeps every line that reads. When the next
+    // save would lose anything of the file, the file is first copied to backupPathOf(path()),
+    // replacing an older copy; when that copy fails, save() leaves the file alone until the next
+    // load. Last answers after now count as now.
+    LoadReport load(const QDateTime& now = QDateTime::currentDateTime());
+    // The same from the file's bytes, without backup.
+    LoadReport parse(std::string_view data, const QDateTime& now = QDateTime::currentDateTime());
+
+    // Where load() copies a file that a save would cut.
+    static std::string backupPathOf(const std::string& path) { return path + ".bak"; }
 
     // The largest stability the file holds; the model's is capped there.
     static constexpr double MaxStability = 1e6;
 
-    // One evaluated answer for the cell, at the given time (kept to the second, in local time).
-    // The memory state goes one review on, or starts with this answer when the cell has none or
-    // no time of its last answer. The file holds rows 1..32 and UTF-8 text, as cellKeyOf gives
-    // them.
+    // One evaluated answer for the cell, at the given time (kept to the second, with the local
+    // time's offset from UTC). The memory state goes one review on, or starts with this answer
+    // when the cell has none or no time of its last answer. The file holds rows 1..32 and UTF-8
+    // text, as cellKeyOf gives them.
     void recordAnswer(const CellKey& key, bool right, const QDateTime& when);
 
     // nullptr when the cell was never asked.
@@ -101,16 +157,35 @@ public:
     // In the order first asked (or as the file held them).
     const std::vector<CellRecord>& records() const { return records_; }
 
-    // The file's content: version line, header line, one line per record.
+    // The file's content: version line, the comments the file had before its header, the header
+    // line, one line per record. Columns the file had besides ours follow ours, as they were.
     std::string serialized() const;
     // Writes the file in one step; false when it could not, whyNot (when given) then receives
-    // "path: reason" in Windows-1252, as the options file and the high scores give it.
+    // "path: reason" in Windows-1252, as the options file and the high scores give it. Also false
+    // while savingWithheld().
     bool save(std::string* whyNot = nullptr) const;
+    // True after a load that found a file it could neither read nor copy: saving over it would
+    // lose what it holds, so save() does not, until the next load.
+    bool savingWithheld() const { return savingWithheld_; }
 
     const std::string& path() const { return path_; }
 
 private:
+    void clear();
+
     std::string path_;
     std::vector<CellRecord> records_;
     std::unordered_map<std::string, std::size_t> index_;
+    // Per record, the fields of the file's columns besides ours, each after a tab, as read.
+    std::vector<std::string> laterFields_;
+    // The names of those columns, each after a tab.
+    std::string laterColumns_;
+    std::size_t laterColumnCount_ = 0;
+    // The comment lines before the header, without their line feed.
+    std::vector<std::string> comments_;
+    bool savingWithheld_ = false;
 };
+
+// What the player is told once about the file that load() read, in German (the window shows it in
+// a message box); empty when there is nothing to tell.
+QString problemNotice(const LearningHistory::LoadReport& report);

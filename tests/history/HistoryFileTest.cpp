@@ -14,11 +14,12 @@ namespace {
 
 const std::string VersionLine = "# Quillmere Lernstand, Version 2\n";
 const std::string HeaderLine =
-    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tStabilit\u00e4t\tSchwierigkeit\n";
+    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tUTC-Versatz\tStabilit\u00e4t\tSchwierigkeit\n";
 
 // Two records and their lines, written out here on their own; Kether has no memory state yet.
-const std::string SaturnLine = "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t12.5000\t6.1234\n";
-const std::string KetherLine = "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\t\t\n";
+const std::string SaturnLine =
+    "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t+01:00\t12.5000\t6.1234\n";
+const std::string KetherLine = "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\t+01:00\t\t\n";
 
 CellRecord saturn()
 {
@@ -35,10 +36,13 @@ struct Read {
     std::vector<CellRecord> records;
 };
 
+// The time the tests read files at: after every answer they hold.
+const QDateTime ReadAt = localTime(2026, 12, 16, 13, 5, 9);
+
 Read parsed(const std::string& text)
 {
     LearningHistory history("unused");
-    const LearningHistory::LoadReport report = history.parse(text);
+    const LearningHistory::LoadReport report = history.parse(text, ReadAt);
     return {report, history.records()};
 }
 
@@ -86,10 +90,10 @@ TEST(HistoryFile, SaveWritesTheVersionLineTheHeaderAndOneLinePerRecordInOrder)
     // that to 1.47641 and 7.17664.
     EXPECT_EQ(history.serialized(),
         VersionLine + HeaderLine
-            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\t1.4764\t7.1766\n"
+            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\t+01:00\t1.4764\t7.1766\n"
               "Gottesname (hebr\u00e4isch)\t1\t\u05d0\u05d4\u05d9\u05d4 <heb:1>\t1\t1\t1\t2024-03-05 09:05:01\t"
-              "3.1730\t5.2824\n"
-              "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\t3.1730\t5.2824\n");
+              "+01:00\t3.1730\t5.2824\n"
+              "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\t\t3.1730\t5.2824\n");
 }
 
 TEST(HistoryFile, WhatIsWrittenReadsBackToTheSameRecords)
@@ -146,7 +150,11 @@ TEST(HistoryFile, ReadsTheColumnsByTheirHeaderNames)
             "Planet\t3\t2024-04-01\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t12.5000\t6.1234\tschwer\n"
             "Sephira\t1\t\tKether\t1\t0\t0\t2023-12-31 23:59:59\t\t\t\n"},
         {"with leading zeros and fewer decimals", VersionLine + HeaderLine
-                + "Planet\t03\tSaturn <astro:6>\t005\t4\t02\t2024-03-05 14:07:09\t012.5\t6.12340\n" + KetherLine},
+                + "Planet\t03\tSaturn <astro:6>\t005\t4\t02\t2024-03-05 14:07:09\t+01:00\t012.5\t6.12340\n"
+                + KetherLine},
+        {"with the time in another offset", VersionLine + HeaderLine
+                + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 08:07:09\t-05:00\t12.5000\t6.1234\n"
+                + "Sephira\t1\tKether\t1\t0\t0\t2024-01-01 04:29:59\t+05:30\t\t\n"},
     });
 }
 
@@ -178,43 +186,52 @@ TEST(HistoryFile, ReadsCrLfLineEndsAndIgnoresEmptyLines)
 TEST(HistoryFile, LinesThatDoNotReadAreSkippedAndCounted)
 {
     const std::vector<FileCase> damages{
-        {"a field too few", "Planet\t4\tJupiter\t1\t1\t1\t\t\n"},
-        {"a field too many", "Planet\t4\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"a field too few", "Planet\t4\tJupiter\t1\t1\t1\t\t\t\n"},
+        {"a field too many", "Planet\t4\tJupiter\t1\t1\t1\t\t\t\t\t\n"},
         {"no tabs", "Planet 4 Jupiter 1 1 1\n"},
-        {"row 0", "Planet\t0\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"row 33", "Planet\t33\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"negative row", "Planet\t-4\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"row with a sign", "Planet\t+4\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"row not a number", "Planet\tvier\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"row with a fraction", "Planet\t4.0\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"row with a blank", "Planet\t 4\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"empty row", "Planet\t\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"negative asked", "Planet\t4\tJupiter\t-1\t0\t0\t\t\t\n"},
-        {"asked not a number", "Planet\t4\tJupiter\tx\t0\t0\t\t\t\n"},
-        {"empty asked", "Planet\t4\tJupiter\t\t0\t0\t\t\t\n"},
-        {"asked past an int", "Planet\t4\tJupiter\t2147483648\t0\t0\t\t\t\n"},
-        {"right with a blank", "Planet\t4\tJupiter\t2\t1 \t0\t\t\t\n"},
-        {"negative streak", "Planet\t4\tJupiter\t2\t1\t-1\t\t\t\n"},
-        {"right more than asked", "Planet\t4\tJupiter\t2\t3\t0\t\t\t\n"},
-        {"streak more than right", "Planet\t4\tJupiter\t5\t2\t3\t\t\t\n"},
-        {"month 13", "Planet\t4\tJupiter\t1\t1\t1\t2024-13-01 10:00:00\t\t\n"},
-        {"30 February", "Planet\t4\tJupiter\t1\t1\t1\t2024-02-30 10:00:00\t\t\n"},
-        {"hour 24", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 24:00:00\t\t\n"},
-        {"year 0", "Planet\t4\tJupiter\t1\t1\t1\t0000-01-01 10:00:00\t\t\n"},
-        {"ISO date with T", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05T14:07:09\t\t\n"},
-        {"date without leading zeros", "Planet\t4\tJupiter\t1\t1\t1\t2024-3-5 14:07:09\t\t\n"},
-        {"German date", "Planet\t4\tJupiter\t1\t1\t1\t05.03.2024 14:07:09\t\t\n"},
-        {"date without seconds", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07\t\t\n"},
-        {"date followed by a blank", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09 \t\t\n"},
-        {"Windows-1252 column", "Planeten\xFC\t4\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"cut UTF-8 sequence in the cell", "Planet\t4\tJupiter \xC3\t1\t1\t1\t\t\t\n"},
-        {"overlong UTF-8", "Planet\t4\tJupiter \xC0\xAF\t1\t1\t1\t\t\t\n"},
-        {"UTF-16 surrogate in UTF-8", "Planet\t4\tJupiter \xED\xA0\x80\t1\t1\t1\t\t\t\n"},
-        {"code point past Unicode", "Planet\t4\tJupiter \xF4\x90\x80\x80\t1\t1\t1\t\t\t\n"},
-        {"unknown escape", "Planet\t4\tJupiter\\x\t1\t1\t1\t\t\t\n"},
-        {"backslash at the end of a field", "Planet\\\t4\tJupiter\t1\t1\t1\t\t\t\n"},
-        {"bare carriage return", "Planet\t4\tJupi\rter\t1\t1\t1\t\t\t\n"},
-        {"two carriage returns at the end", "Planet\t4\tJupiter\t1\t1\t1\t\t\t\r\r\n"},
+        {"row 0", "Planet\t0\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"row 33", "Planet\t33\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"negative row", "Planet\t-4\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"row with a sign", "Planet\t+4\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"row not a number", "Planet\tvier\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"row with a fraction", "Planet\t4.0\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"row with a blank", "Planet\t 4\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"empty row", "Planet\t\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"negative asked", "Planet\t4\tJupiter\t-1\t0\t0\t\t\t\t\n"},
+        {"asked not a number", "Planet\t4\tJupiter\tx\t0\t0\t\t\t\t\n"},
+        {"empty asked", "Planet\t4\tJupiter\t\t0\t0\t\t\t\t\n"},
+        {"asked past an int", "Planet\t4\tJupiter\t2147483648\t0\t0\t\t\t\t\n"},
+        {"right with a blank", "Planet\t4\tJupiter\t2\t1 \t0\t\t\t\t\n"},
+        {"negative streak", "Planet\t4\tJupiter\t2\t1\t-1\t\t\t\t\n"},
+        {"right more than asked", "Planet\t4\tJupiter\t2\t3\t0\t\t\t\t\n"},
+        {"streak more than right", "Planet\t4\tJupiter\t5\t2\t3\t\t\t\t\n"},
+        {"month 13", "Planet\t4\tJupiter\t1\t1\t1\t2024-13-01 10:00:00\t\t\t\n"},
+        {"30 February", "Planet\t4\tJupiter\t1\t1\t1\t2024-02-30 10:00:00\t\t\t\n"},
+        {"hour 24", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 24:00:00\t\t\t\n"},
+        {"year 0", "Planet\t4\tJupiter\t1\t1\t1\t0000-01-01 10:00:00\t\t\t\n"},
+        {"ISO date with T", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05T14:07:09\t\t\t\n"},
+        {"date without leading zeros", "Planet\t4\tJupiter\t1\t1\t1\t2024-3-5 14:07:09\t\t\t\n"},
+        {"German date", "Planet\t4\tJupiter\t1\t1\t1\t05.03.2024 14:07:09\t\t\t\n"},
+        {"date without seconds", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07\t\t\t\n"},
+        {"date followed by a blank", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09 \t\t\t\n"},
+        {"Windows-1252 column", "Planeten\xFC\t4\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"cut UTF-8 sequence in the cell", "Planet\t4\tJupiter \xC3\t1\t1\t1\t\t\t\t\n"},
+        {"overlong UTF-8", "Planet\t4\tJupiter \xC0\xAF\t1\t1\t1\t\t\t\t\n"},
+        {"UTF-16 surrogate in UTF-8", "Planet\t4\tJupiter \xED\xA0\x80\t1\t1\t1\t\t\t\t\n"},
+        {"code point past Unicode", "Planet\t4\tJupiter \xF4\x90\x80\x80\t1\t1\t1\t\t\t\t\n"},
+        {"unknown escape", "Planet\t4\tJupiter\\x\t1\t1\t1\t\t\t\t\n"},
+        {"backslash at the end of a field", "Planet\\\t4\tJupiter\t1\t1\t1\t\t\t\t\n"},
+        {"bare carriage return", "Planet\t4\tJupi\rter\t1\t1\t1\t\t\t\t\n"},
+        {"time and offset in one field", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09+01:00\t\t\t\n"},
+        {"offset without a time", "Planet\t4\tJupiter\t1\t1\t1\t\t+01:00\t\t\n"},
+        {"offset without a sign", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t01:00\t\t\n"},
+        {"offset without its colon", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t+0100\t\t\n"},
+        {"offset in hours only", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t+01\t\t\n"},
+        {"offset Z", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\tZ\t\t\n"},
+        {"offset of a day", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t+24:00\t\t\n"},
+        {"offset minute 60", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t-01:60\t\t\n"},
+        {"offset followed by a blank", "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t+01:00 \t\t\n"},
+        {"two carriage returns at the end", "Planet\t4\tJupiter\t1\t1\t1\t\t\t\t\r\r\n"},
     };
     std::string all = VersionLine + HeaderLine + SaturnLine;
     for (const FileCase& damage : damages) {
@@ -231,12 +248,66 @@ TEST(HistoryFile, LinesThatDoNotReadAreSkippedAndCounted)
     EXPECT_EQ(read.records, (std::vector<CellRecord>{saturn(), kether()}));
 }
 
+// Columns the file holds besides ours (a later version's, or a spreadsheet user's) are written back
+// after ours, each record's fields as they were; a cell first asked now has them empty.
+TEST(HistoryFile, ColumnsOfALaterVersionAreWrittenBackAsTheyWere)
+{
+    const std::string file =
+        "# Quillmere Lernstand, Version 2\n"
+        "Spalte\tZeile\tF\u00e4llig\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tUTC-Versatz\tStabilit\u00e4t\t"
+        "Schwierigkeit\tNotiz\n"
+        "Planet\t3\t2024-04-01\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t+01:00\t12.5000\t6.1234\t"
+        "schwer \\t wie \u05e9\n"
+        "Sephira\t1\t\tKether\t1\t0\t0\t2023-12-31 23:59:59\t+01:00\t\t\t\n"
+        "Sephira\t2\t\tChokmah\t1\t1\t1\t\t\t\t\tkaputt \xC3\n"
+        "Sephira\t3\t\tBinah\t1\t1\t1\t\t\t\t\tkaputt \r!\n";
+    LearningHistory history("unused");
+    const LearningHistory::LoadReport report = history.parse(file, ReadAt);
+    // A field that could not be written back as it is costs its line, as one of ours would.
+    EXPECT_EQ(report.skippedLines, 2);
+    EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturn(), kether()}));
+
+    const QDateTime may = localTime(2024, 5, 6, 7, 8, 9);
+    history.recordAnswer(kether().key, true, may);
+    history.recordAnswer({"Planet", 4, "Jupiter"}, false, may);
+    const std::string written = history.serialized();
+    EXPECT_EQ(written,
+        VersionLine + HeaderLine.substr(0, HeaderLine.size() - 1) + "\tF\u00e4llig\tNotiz\n"
+            + SaturnLine.substr(0, SaturnLine.size() - 1) + "\t2024-04-01\tschwer \\t wie \u05e9\n"
+            + "Sephira\t1\tKether\t2\t1\t1\t2024-05-06 07:08:09\t+02:00\t3.1730\t5.2824\t\t\n"
+              "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t+02:00\t0.4026\t7.1949\t\t\n");
+
+    LearningHistory again("unused");
+    const LearningHistory::LoadReport reread = again.parse(written, ReadAt);
+    EXPECT_FALSE(reread.needsBackup());
+    EXPECT_EQ(again.records(), history.records());
+    EXPECT_EQ(again.serialized(), written);
+}
+
+// Comments before the header are the file's own lines: they are kept. The version line is written
+// anew.
+TEST(HistoryFile, CommentsBeforeTheHeaderAreKept)
+{
+    const std::string comments = "# von Hand bearbeitet\n#\n# K\u00f6nigsskala\tfehlt noch\n";
+    LearningHistory history("unused");
+    const LearningHistory::LoadReport report =
+        history.parse("# Quillmere Lernstand, Version 1\n" + comments + "\n" + HeaderLine + SaturnLine, ReadAt);
+    EXPECT_EQ(report.skippedLines, 0);
+    EXPECT_FALSE(report.needsBackup());
+    EXPECT_EQ(history.serialized(), VersionLine + comments + HeaderLine + SaturnLine);
+
+    // One that could not be written back as it is costs its line.
+    const Read damaged = parsed(VersionLine + "# Windows \xFC\n# Wagen\rR\u00fcckkehr\n" + HeaderLine + SaturnLine);
+    EXPECT_EQ(damaged.report.skippedLines, 2);
+    EXPECT_EQ(damaged.records, std::vector<CellRecord>{saturn()});
+}
+
 TEST(HistoryFile, TheFirstLineOfACellWins)
 {
     const Read read = parsed(VersionLine + HeaderLine + SaturnLine + KetherLine
-        + "Planet\t3\tSaturn <astro:6>\t9\t9\t9\t2025-01-01 00:00:00\t1.0000\t1.0000\n"
-          "Planet\t03\tSaturn <astro:6>\t1\t0\t0\t\t\t\n"
-          "Planet\t3\tSaturn <astro:7>\t1\t0\t0\t\t\t\n");
+        + "Planet\t3\tSaturn <astro:6>\t9\t9\t9\t2025-01-01 00:00:00\t+01:00\t1.0000\t1.0000\n"
+          "Planet\t03\tSaturn <astro:6>\t1\t0\t0\t\t\t\t\n"
+          "Planet\t3\tSaturn <astro:7>\t1\t0\t0\t\t\t\t\n");
     EXPECT_EQ(read.report.skippedLines, 2);
     EXPECT_EQ(read.records,
         (std::vector<CellRecord>{saturn(), kether(), cellRecord("Planet", 3, "Saturn <astro:7>", 1, 0, 0)}));
@@ -349,11 +420,11 @@ TEST(HistoryFile, ParseReplacesTheRecords)
 TEST(HistoryFile, LinesLongerThanTheCapAreSkipped)
 {
     const std::size_t cap = LearningHistory::MaxLineBytes;
-    // "K\t1\t" + cell + "\t1\t1\t1\t\t\t" is the cell and 13 more bytes.
+    // "K\t1\t" + cell + "\t1\t1\t1\t\t\t\t" is the cell and 14 more bytes.
     const auto fullLine = [](std::size_t length) {
-        return "K\t1\t" + std::string(length - 13, 'x') + "\t1\t1\t1\t\t\t\n";
+        return "K\t1\t" + std::string(length - 14, 'x') + "\t1\t1\t1\t\t\t\t\n";
     };
-    // Three columns only: a save adds "\t0\t0\t0\t\t\t", 9 bytes.
+    // Three columns only: a save adds "\t0\t0\t0\t\t\t\t", 10 bytes.
     const auto shortLine = [](std::size_t length) { return "K\t1\t" + std::string(length - 4, 'x') + "\n"; };
     const std::string shortHeader = "Spalte\tZeile\tZelle\n";
     struct Case {
@@ -365,8 +436,8 @@ TEST(HistoryFile, LinesLongerThanTheCapAreSkipped)
         {"at the cap", HeaderLine + fullLine(cap), 1},
         {"a byte over the cap", HeaderLine + fullLine(cap + 1), 0},
         {"far over the cap", HeaderLine + fullLine(10 * cap), 0},
-        {"at the cap as written", shortHeader + shortLine(cap - 9), 1},
-        {"under the cap as read, over it as written", shortHeader + shortLine(cap - 8), 0},
+        {"at the cap as written", shortHeader + shortLine(cap - 10), 1},
+        {"under the cap as read, over it as written", shortHeader + shortLine(cap - 9), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -388,7 +459,7 @@ TEST(HistoryFile, RecordsPastTheCapAreSkipped)
     std::string text = HeaderLine;
     const std::size_t lines = LearningHistory::MaxRecords + 3;
     for (std::size_t i = 0; i < lines; ++i)
-        text += "Spalte " + std::to_string(i) + "\t1\tZelle\t1\t1\t1\t\t\t\n";
+        text += "Spalte " + std::to_string(i) + "\t1\tZelle\t1\t1\t1\t\t\t\t\n";
     LearningHistory history("unused");
     EXPECT_EQ(history.parse(text).skippedLines, 3);
     ASSERT_EQ(history.records().size(), LearningHistory::MaxRecords);
@@ -406,7 +477,7 @@ TEST(HistoryFile, RecordsPastTheCapOnKeptBytesAreSkipped)
     std::string text = HeaderLine;
     for (std::size_t i = 0; i < fitting + 2; ++i) {
         const std::string column = std::to_string(100000 + i);
-        text += column + "\t1\t" + std::string(lineBytes - 19, 'z') + "\t1\t1\t1\t\t\t\n";
+        text += column + "\t1\t" + std::string(lineBytes - 20, 'z') + "\t1\t1\t1\t\t\t\t\n";
     }
     LearningHistory history("unused");
     EXPECT_EQ(history.parse(text).skippedLines, 2);
@@ -461,7 +532,7 @@ TEST(HistorySave, WritesWhatLoadReadsBack)
     EXPECT_EQ(whyNot, "unchanged");
     EXPECT_EQ(dir.read("lernstand.tsv"),
         VersionLine + HeaderLine + SaturnLine + KetherLine
-            + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t0.4026\t7.1949\n");
+            + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t+02:00\t0.4026\t7.1949\n");
 
     LearningHistory reader(dir.path("lernstand.tsv"));
     const LearningHistory::LoadReport report = reader.load();
@@ -515,7 +586,8 @@ TEST(HistoryFile, AVersionOneFileReadsWithoutMemoryState)
     saturnWithoutState.memory = {};
     EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturnWithoutState, kether()}));
     EXPECT_EQ(history.serialized(),
-        VersionLine + HeaderLine + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t\t\n" + KetherLine);
+        VersionLine + HeaderLine + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t+01:00\t\t\n"
+            + KetherLine);
 }
 
 // A spreadsheet that dropped one of the two state columns leaves no state, but costs no line.
@@ -580,7 +652,7 @@ TEST(HistoryFile, DamagedStateFieldsCostTheLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string jupiter =
-            "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t" + c.stability + "\t" + c.difficulty + "\n";
+            "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t+01:00\t" + c.stability + "\t" + c.difficulty + "\n";
         const Read read = parsed(VersionLine + HeaderLine + SaturnLine + jupiter + KetherLine);
         EXPECT_EQ(read.report.skippedLines, 1);
         EXPECT_EQ(read.records, (std::vector<CellRecord>{saturn(), kether()}));
@@ -609,7 +681,7 @@ TEST(HistoryFile, StateFieldsReadToFourDecimals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stability + " " + c.difficulty);
-        const Read read = parsed(VersionLine + HeaderLine + "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t"
+        const Read read = parsed(VersionLine + HeaderLine + "Planet\t4\tJupiter\t1\t1\t1\t2024-03-05 14:07:09\t+01:00\t"
             + c.stability + "\t" + c.difficulty + "\n");
         EXPECT_EQ(read.report.skippedLines, 0);
         ASSERT_EQ(read.records.size(), 1u);
@@ -622,9 +694,8 @@ TEST(HistoryFile, StateFieldsReadToFourDecimals)
 TEST(HistoryFile, MemoryStatesReadBackToTheSameRecords)
 {
     LearningHistory history("unused");
-    ASSERT_EQ(history.parse(VersionLine + HeaderLine + "Planet\t4\tJupiter\t9\t9\t9\t2024-01-01 00:00:00\t1000000\t1\n")
-                  .skippedLines,
-        0);
+    const std::string jupiter = "Planet\t4\tJupiter\t9\t9\t9\t2024-01-01 00:00:00\t\t1000000\t1\n";
+    ASSERT_EQ(history.parse(VersionLine + HeaderLine + jupiter).skippedLines, 0);
     const QDateTime start = localTime(2024, 1, 1, 0, 0, 0);
     // Jupiter's right answer ten years on would raise its stability past what the file holds; its
     // difficulty reverts from 1 towards that of Easy: 0.0046 * 3.22450 + 0.9954 * 1.
@@ -641,7 +712,8 @@ TEST(HistoryFile, MemoryStatesReadBackToTheSameRecords)
     }
     const std::string text = history.serialized();
     LearningHistory reader("unused");
-    EXPECT_EQ(reader.parse(text).skippedLines, 0);
+    // Read after the last answer, which lies years ahead.
+    EXPECT_EQ(reader.parse(text, start.addYears(20)).skippedLines, 0);
     EXPECT_EQ(reader.records(), history.records());
     EXPECT_EQ(reader.serialized(), text);
 }

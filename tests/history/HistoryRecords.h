@@ -41,7 +41,7 @@ inline void PrintTo(Mastery mastery, std::ostream* os)
     *os << names[static_cast<int>(mastery)];
 }
 
-// A local time to the second, as the file holds it.
+// A local time to the second; history_test runs in Berlin's zone (BerlinTime.cpp).
 inline QDateTime localTime(int year, int month, int day, int hour, int minute, int second)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));

@@ -136,19 +136,35 @@ TEST(RecordAnswer, KeysDifferingInAnyPartAreDifferentCells)
     }
 }
 
-TEST(RecordAnswer, KeepsTheTimeInLocalTimeToTheSecond)
+// The time is kept to the second, at the offset from UTC that local time had at the answer,
+// whatever form it was given in.
+TEST(RecordAnswer, KeepsTheTimeToTheSecondAtTheLocalOffset)
 {
-    LearningHistory history("unused");
-    const QDateTime local = localTime(2024, 3, 5, 14, 7, 9);
-    history.recordAnswer(Saturn, true, local.addMSecs(999));
-    ASSERT_EQ(history.records().size(), 1u);
-    EXPECT_EQ(history.records()[0].lastAsked, local);
-    EXPECT_EQ(history.records()[0].lastAsked.timeSpec(), Qt::LocalTime);
-
-    history.recordAnswer(Saturn, true, local.addSecs(60).toUTC());
-    ASSERT_EQ(history.records().size(), 1u);
-    EXPECT_EQ(history.records()[0].lastAsked, local.addSecs(60));
-    EXPECT_EQ(history.records()[0].lastAsked.timeSpec(), Qt::LocalTime);
+    struct Case {
+        const char* what;
+        QDateTime when;
+        QDateTime kept;
+        int offset;
+    };
+    const QDateTime winter = localTime(2024, 3, 5, 14, 7, 9);
+    const QDateTime summer = localTime(2024, 7, 5, 14, 7, 9);
+    const std::vector<Case> cases{
+        {"local time in winter", winter.addMSecs(999), winter, 3600},
+        {"local time in summer", summer.addMSecs(1), summer, 7200},
+        {"in UTC", summer.toUTC(), summer, 7200},
+        {"at another offset", summer.toOffsetFromUtc(-4 * 3600), summer, 7200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LearningHistory history("unused");
+        history.recordAnswer(Saturn, true, c.when);
+        ASSERT_EQ(history.records().size(), 1u);
+        const QDateTime& kept = history.records()[0].lastAsked;
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(kept.timeSpec(), Qt::OffsetFromUTC);
+        EXPECT_EQ(kept.offsetFromUtc(), c.offset);
+        EXPECT_EQ(kept.time(), c.kept.time());
+    }
 }
 
 // Counts read from a file may already be as large as an int goes: they stay there, and the

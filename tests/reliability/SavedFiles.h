@@ -357,14 +357,18 @@ inline Table secondTable()
 
 inline const std::string HistoryHead =
     "# Quillmere Lernstand, Version 2\n"
-    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tStabilit\u00e4t\tSchwierigkeit\n";
+    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tUTC-Versatz\tStabilit\u00e4t\tSchwierigkeit\n";
 
 // The line of a record whose texts hold nothing that needs an escape; the state with four
 // decimals, both fields empty without one.
 inline std::string historyLine(const CellRecord& r)
 {
-    const std::string time =
-        r.lastAsked.isValid() ? r.lastAsked.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() : "";
+    // The time at its offset from UTC, and the offset "+hh:mm".
+    const int offset = r.lastAsked.offsetFromUtc();
+    const std::string time = r.lastAsked.isValid()
+        ? r.lastAsked.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss\t")).toStdString() + (offset < 0 ? "-" : "+")
+            + QTime(0, 0).addSecs(std::abs(offset)).toString(QStringLiteral("HH:mm")).toStdString()
+        : "\t";
     const auto decimal = [&r](double value) {
         return r.memory.stability > 0 ? QString::number(value, 'f', 4).toStdString() : std::string();
     };
