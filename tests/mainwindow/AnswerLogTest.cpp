@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,12 +66,12 @@ struct Log {
     // The answers the journal file holds.
     std::vector<JournalAnswer> journaled() const
     {
-        std::vector<JournalAnswer> answers;
-        AnswerJournal(journalPath).read([&answers](JournalEntry&& entry) {
-            if (const auto* answer = std::get_if<JournalAnswer>(&entry))
-                answers.push_back(*answer);
+        std::vector<JournalAnswer> lines;
+        AnswerJournal(journalPath).read([&lines](JournalEntry&& entry) {
+            if (const auto* line = std::get_if<JournalAnswer>(&entry))
+                lines.push_back(*line);
         });
-        return answers;
+        return lines;
     }
     // The history as a new start reads it from the file.
     LearningHistory saved() const
@@ -284,8 +285,9 @@ TEST(AnswerLog, RebuildsAGoneOrDamagedHistoryFromTheJournal)
         EXPECT_EQ(std::filesystem::exists(LearningHistory::backupPathOf(l.historyPath)), c.backup);
         EXPECT_EQ(loadNotices.size(), c.backup ? 1u : 0u);
         // What was rebuilt is on the disk at once.
-        if (c.rebuilt)
+        if (c.rebuilt) {
             EXPECT_EQ(l.saved().records(), expected.records());
+        }
 
         // The next answer counts on what was read, once.
         restarted.record(l.base, {GameType::FindPath, 1, 12, 12}, true, AnswerMode::Easy, Start.addDays(1));
