@@ -54,8 +54,8 @@ JournalAnswer answer(WindowFixture& s, int chosen, AnswerMode mode)
 {
     MainWindowProbe& p = s.probe();
     const bool table = p.session().settings().gameType == GameType::FindProperty;
-    JournalAnswer expected{.key = cellKeyOf(p.db(), p.curCol(), p.curRow()), .chosen = chosen,
-        .right = chosen == p.curRow(), .gameType = table ? GameType::FindProperty : GameType::FindPath, .mode = mode};
+    JournalAnswer expected{.when = {}, .key = cellKeyOf(p.db(), p.curCol(), p.curRow()), .chosen = chosen,
+        .right = chosen == p.curRow(), .gameType = table ? GameType::FindProperty : GameType::FindPath, .mode = mode, .milliseconds = 0};
     if (table)
         s.w->answerInTable(chosen);
     else
