@@ -179,7 +179,7 @@ TEST(JournaledAnswers, ADrillShowsNoAnswerOnHoverWhateverTheLevel)
             ASSERT_EQ(p.hoverItem(), line);
             answerShown = w.pathColour(other) == blue;
         } else {
-            w.moveOverTree(w.pointOf(other));
+            sendHoverMove(p.treeBox(), w.pointOf(other));
             ASSERT_EQ(p.hoverItem(), other);
             answerShown = !p.result()[1].empty();
         }
