@@ -25,7 +25,8 @@ namespace {
 
 constexpr double SecondsPerDay = 86400.0;
 
-// The cell's schedule counted in: due now, or the time it falls due.
+// The cell's schedule counted in: due now, or the time it falls due, in local time for display. A
+// last answer after now (a clock set forward and back) counts from now, as the scheduler counts.
 void countSchedule(ColumnTally& tally, const CellRecord& record, const QDateTime& now)
 {
     if (record.memory.stability <= 0 || !record.lastAsked.isValid())
@@ -35,8 +36,9 @@ void countSchedule(ColumnTally& tally, const CellRecord& record, const QDateTime
         ++tally.due;
         return;
     }
-    const QDateTime dueAt =
-        record.lastAsked.addSecs(static_cast<qint64>(fsrs.intervalDays(record.memory.stability) * SecondsPerDay));
+    const QDateTime dueAt = lastAnswerAsOf(record, now)
+                                .addSecs(static_cast<qint64>(fsrs.intervalDays(record.memory.stability) * SecondsPerDay))
+                                .toLocalTime();
     if (!tally.nextDue.isValid() || dueAt < tally.nextDue)
         tally.nextDue = dueAt;
 }

@@ -3,10 +3,29 @@
 #include "Conversions.h"
 #include "LineList.h"
 
+#include <QMessageBox>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+namespace {
+
+// The journal's file beside the history's.
+std::string journalPathBeside(const std::string& historyPath)
+{
+    return std::filesystem::path(historyPath).replace_filename("antworten.tsv").generic_string();
+}
+
+} // namespace
+
 AnswerLog::AnswerLog(QWidget* parent, std::string historyPath, LineList& debug)
-    : debug_(debug)
+    : parent_(parent)
+    , debug_(debug)
     , history_(std::move(historyPath))
+    , journal_(journalPathBeside(history_.path()))
     , saveNotice_(parent, QStringLiteral("Der Lernstand konnte"))
+    , journalNotice_(parent, QStringLiteral("Das Antwortprotokoll konnte"))
 {
 }
 
@@ -27,16 +46,67 @@ void AnswerLog::loadOnce()
         debug_.Add(history_.path() + ": kein Lernstand, wird beim n\xE4" "chsten Speichern ersetzt");
     else if (report.skippedLines > 0)
         debug_.Add(history_.path() + ": " + IntToStr(report.skippedLines) + " unlesbare Zeile(n) \xFC" "bergangen");
+    // No file, or one whose lines a save would lose and that is safe in its backup: the journal
+    // holds every answer since it was started, which is more than what could be read.
+    const bool missing = !report.found && !report.unreadable;
+    const bool backedUpLoss = (report.foreign || report.skippedLines > 0) && !report.backupPath.empty();
+    if (missing || backedUpLoss)
+        rebuildFromJournal();
+    const QString notice = problemNotice(report);
+    if (!notice.isEmpty())
+        tellLoadProblem(notice);
 }
 
-void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right, const QDateTime& when)
+bool AnswerLog::rebuildFromJournal()
 {
+    LearningHistory rebuilt(history_.path());
+    const AnswerJournal::ReplayReport replay = journal_.replayInto(rebuilt);
+    if (!replay.read.found)
+        return false;
+    history_ = std::move(rebuilt);
+    debug_.Add(history_.path() + ": aus " + journal_.path() + " neu aufgebaut (" + IntToStr(replay.counted)
+               + " Antworten)");
+    save();
+    return true;
+}
+
+void AnswerLog::tellLoadProblem(const QString& message)
+{
+    if (loadNotice_) {
+        loadNotice_(message);
+        return;
+    }
+    // Window-modal and without a loop of its own: the answer that read the history goes on at once.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillmere"), message, QMessageBox::Ok, parent_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+void AnswerLog::save()
+{
+    std::string whyNot;
+    // A history withheld from saving was told about with the load's notice already.
+    if (!history_.save(&whyNot) && !history_.savingWithheld())
+        saveNotice_.report(whyNot);
+}
+
+void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right, AnswerMode mode, const QDateTime& when)
+{
+    // Read (and rebuilt) before the journal takes this answer, so that it counts once.
     loadOnce();
-    history_.recordAnswer(cellKeyOf(base, answer.column, answer.askedRow), right, when);
+    const qint64 milliseconds = sinceQuestion_.isValid() ? sinceQuestion_.elapsed() : 0;
+    const JournalAnswer entry{when, cellKeyOf(base, answer.column, answer.askedRow), answer.chosenRow, right,
+        answer.gameType, mode, static_cast<int>(std::min<qint64>(milliseconds, INT_MAX))};
+    std::string whyNot;
+    if (!journal_.append(entry, &whyNot))
+        journalNotice_.report(whyNot);
     ++answered_;
     if (!right)
         misses_.push_back(answer);
-    std::string whyNot;
-    if (!history_.save(&whyNot))
-        saveNotice_.report(whyNot);
+    // The tutorial shows the answer beside the question: what is answered there is no grade.
+    if (!isGraded(mode))
+        return;
+    history_.recordAnswer(entry.key, right, when);
+    save();
 }

@@ -1,11 +1,16 @@
-// What the player answered: every judged answer goes into the learning history, which is saved at
-// once so that a crash loses nothing; the misses of the running game are kept for its review.
+// What the player answered: every judged answer is appended to the answer journal and, unless it
+// was given in the tutorial, goes into the learning history, which is saved at once so that a
+// crash loses nothing; the misses of the running game are kept for its review.
 #pragma once
 
+#include "AnswerJournal.h"
 #include "LearningHistory.h"
 #include "SaveFailureNotice.h"
 #include "Settings.h"
 
+#include <QElapsedTimer>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +29,8 @@ public:
     };
 
     // The history is read when it is first needed, so that it never slows the start; what could
-    // not be read is then said once in the debug list.
+    // not be read is then said once in the debug list, and a problem of the file once to the
+    // player. The journal (antworten.tsv) lies beside the history.
     AnswerLog(QWidget* parent, std::string historyPath, LineList& debug);
 
     // A new game starts with no answers.
@@ -33,24 +39,44 @@ public:
         misses_.clear();
         answered_ = 0;
     }
+    // The window shows a question now: its answer's time is measured from here.
+    void questionShown() { sinceQuestion_.start(); }
     // One judged answer to the question of (column, askedRow); chosenRow is the player's choice.
-    void record(const KnowledgeBase& base, const Miss& answer, bool right, const QDateTime& when);
+    void record(const KnowledgeBase& base, const Miss& answer, bool right, AnswerMode mode, const QDateTime& when);
 
     const std::vector<Miss>& misses() const { return misses_; }
     // The answers of the game so far, right and wrong.
     int answered() const { return answered_; }
     const LearningHistory& history();
+    const AnswerJournal& journal() const { return journal_; }
 
-    // Where the notice goes that the history could not be saved (a message box by default).
-    void setSaveNotice(SaveFailureNotice::Show show) { saveNotice_.setShow(std::move(show)); }
+    // Where the notices go that the history or the journal could not be saved (message boxes by
+    // default).
+    void setSaveNotice(const SaveFailureNotice::Show& show)
+    {
+        saveNotice_.setShow(show);
+        journalNotice_.setShow(show);
+    }
+    // Where the notice of a history file with a problem goes (a message box by default).
+    using LoadNotice = std::function<void(const QString& message)>;
+    void setLoadNotice(LoadNotice show) { loadNotice_ = std::move(show); }
 
 private:
     void loadOnce();
+    // Builds the history anew from the journal and saves it; false without a journal.
+    bool rebuildFromJournal();
+    void tellLoadProblem(const QString& message);
+    void save();
 
+    QWidget* parent_;
     LineList& debug_;
     bool loaded_ = false;
     LearningHistory history_;
+    AnswerJournal journal_;
     SaveFailureNotice saveNotice_;
+    SaveFailureNotice journalNotice_;
+    LoadNotice loadNotice_;
+    QElapsedTimer sinceQuestion_;
     std::vector<Miss> misses_;
     int answered_ = 0;
 };

@@ -1,5 +1,6 @@
 // Hover feedback: the element under the mouse lights up on the tree, the line under the mouse
-// gets the cursor picture in the table; in the tutorial both show what a click would choose.
+// gets the cursor picture in the table; in a tutorial game both show what a click would choose. A
+// drill shows nothing of the answer, whatever the level set: it asks what the player knows.
 #include "MainWindow.h"
 
 #include "Compositor.h"
@@ -33,7 +34,7 @@ void MainWindow::onTreeHover(int x, int y)
                 tree_->HighlightElement(hover.now);
         }
     }
-    if (settings.level == Level::Tutorial && hover.now != hover.previous) {
+    if (session_->mode() == PlayMode::Tutorial && hover.now != hover.previous) {
         if (!settings.lastPath)
             showAnswerText("", "", "");
         if (Element::isElement(hover.now)) {
@@ -60,7 +61,7 @@ void MainWindow::onTableHover(int x, int y)
         return;
     }
     tableHover_.line = line;
-    if (session_->settings().level == Level::Tutorial) {
+    if (session_->mode() == PlayMode::Tutorial) {
         const int path = game.GetListRow(line);
         if (path != tableHover_.litPath) {
             if (Element::isElement(tableHover_.litPath))

@@ -1,4 +1,5 @@
-// Learning from the answers: each judged answer goes into the learning history; after a game with
+// Learning from the answers: each judged answer goes into the answer journal and (but in the
+// tutorial) the learning history; after a game with
 // misses the review lists them and lights the right element on the tree; "Lernstand" shows the
 // tree coloured by how well each cell is known.
 #include "MainWindow.h"
@@ -27,8 +28,11 @@ constexpr int BesideTreeGap = 12;
 
 void MainWindow::noteAnswer(GameType type, const PlaySession::Verdict& verdict)
 {
+    // A drill is a mode of its own, whatever the level; the tutorial's answers are journaled only.
+    const AnswerMode mode =
+        session_->mode() == PlayMode::Drill ? AnswerMode::Drill : answerModeOf(session_->settings().level);
     answers_->record(*knowledgeBase_, {type, verdict.asked.Column, verdict.asked.Row, verdict.chosen}, verdict.right,
-                     QDateTime::currentDateTime());
+                     mode, QDateTime::currentDateTime());
 }
 
 // After the game's own end (and its high-score dialog): the review of its misses, unless the player

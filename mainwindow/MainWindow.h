@@ -1,9 +1,9 @@
 // The main window: the tree, the question, answer and points boxes, the property table, the
 // progress bars, the falcon and the menu. It owns the objects that do the work and the parts that
 // keep their own state (Intro: the turning falcon; TableLayout: where the table's lines go;
-// TableCursor: the cursor beside a table line; AnswerLog: the learning history and the game's
-// misses; TreeSpotlight: the element the review lights), and keeps the state of play that its handlers share. Its own implementation is split
-// by task:
+// TableCursor: the cursor beside a table line; AnswerLog: the answer journal, the learning history
+// and the game's misses; TreeSpotlight: the element the review lights), and keeps the state of play
+// that its handlers share. Its own implementation is split by task:
 //   MainWindow.cpp        start-up, layout, paint, resize, shutdown, what the intro asks of it
 //   PlayController.cpp  game start, next question, game clock, settings synchronisation
 //   AnswerEvaluation.cpp  clicks on the tree and on the table

@@ -78,6 +78,7 @@ void MainWindow::startGame(const std::vector<Game::Question>* drill)
         // The table area shows its plain background in the tree game.
         clearTableArea();
     }
+    answers_->questionShown();
 }
 
 void MainWindow::showQuestion()
@@ -125,6 +126,7 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
     } else {
         showQuestion();
     }
+    answers_->questionShown();
 }
 
 // The high-score dialog takes the result; when it is open already (opened from the menu during a

@@ -66,6 +66,36 @@ TEST(ColumnTallies, CountTheCellsDueAndTellWhenTheNextFallsDue)
     EXPECT_FALSE(columnTallies(fixture.base, fixture.history, answered.addDays(10))[2].nextDue.isValid());
 }
 
+// A last answer after now (the clock was set forward for it and back since) counts as given now:
+// the cell falls due a few days from now, not from the answer's time. The date is local time, as
+// the window shows it, whatever offset the answer was kept with.
+TEST(ColumnTallies, ALastAnswerInTheFutureCountsFromNow)
+{
+    const LearningFixture fixture;
+    const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
+    struct Case {
+        QDateTime answered;
+        QDateTime countsFrom;
+    };
+    const Case cases[] = {
+        {now.addDays(30), now},
+        {now.addDays(30).toOffsetFromUtc(5 * 3600), now},
+        {now.addDays(-1), now.addDays(-1)},
+        {now.addDays(-1).toOffsetFromUtc(-7 * 3600), now.addDays(-1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answered.toString(Qt::ISODate).toStdString());
+        LearningHistory history(fixture.dir.path("voraus.tsv"));
+        history.recordAnswer(cellKeyOf(fixture.base, 3, 4), true, c.answered);
+        const ColumnTally gods = columnTallies(fixture.base, history, now)[2];
+        EXPECT_EQ(gods.due, 0);
+        ASSERT_TRUE(gods.nextDue.isValid());
+        EXPECT_GT(gods.nextDue, c.countsFrom.addSecs(3 * 86400));
+        EXPECT_LT(gods.nextDue, c.countsFrom.addSecs(4 * 86400));
+        EXPECT_EQ(gods.nextDue.timeSpec(), Qt::LocalTime);
+    }
+}
+
 TEST(ColumnTallies, NoneWithoutAKnowledgeBase)
 {
     const TempDir dir;

@@ -1,8 +1,10 @@
-// The answer log on its own: every judged answer reaches the history file at once, the misses of
-// the running game are kept in order for its review, the history is read at its first use, and a
-// history that cannot be saved is told once while the answers still count.
+// The answer log on its own: every judged answer reaches the journal and the history file at once
+// (the tutorial's the journal only), the misses of the running game are kept in order for its
+// review, the history is read at its first use and rebuilt from the journal when it is gone or
+// damaged, and a history or journal that cannot be saved is told once while the answers still count.
 #include "AnswerLog.h"
 
+#include "AnswerJournal.h"
 #include "KbFileBuilder.h"
 #include "KnowledgeBase.h"
 #include "LearningHistory.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,10 +57,21 @@ struct Log {
     Log()
     {
         log.setSaveNotice([this](const QString& message) { notices.push_back(message); });
+        log.setLoadNotice([this](const QString& message) { loadNotices.push_back(message); });
     }
-    void answer(int column, int asked, int chosen, GameType type = GameType::FindPath)
+    void answer(int column, int asked, int chosen, GameType type = GameType::FindPath, AnswerMode mode = AnswerMode::Easy)
     {
-        log.record(base, {type, column, asked, chosen}, asked == chosen, Start.addSecs(++answers));
+        log.record(base, {type, column, asked, chosen}, asked == chosen, mode, Start.addSecs(++answers));
+    }
+    // The answers the journal file holds.
+    std::vector<JournalAnswer> journaled() const
+    {
+        std::vector<JournalAnswer> lines;
+        AnswerJournal(journalPath).read([&lines](JournalEntry&& entry) {
+            if (const auto* line = std::get_if<JournalAnswer>(&entry))
+                lines.push_back(*line);
+        });
+        return lines;
     }
     // The history as a new start reads it from the file.
     LearningHistory saved() const
@@ -70,9 +84,11 @@ struct Log {
     TempDir dir;
     KnowledgeBase base{nullptr, dir.write("Kabb.odb", knowledgeBase())};
     std::string historyPath = dir.path("lernstand.tsv");
+    std::string journalPath = dir.path("antworten.tsv");
     StringLineList debug;
     AnswerLog log{nullptr, historyPath, debug};
     std::vector<QString> notices;
+    std::vector<QString> loadNotices;
     int answers = 0;
 };
 
@@ -187,6 +203,143 @@ TEST(AnswerLog, AHistoryThatCannotBeSavedIsToldOnceAndTheAnswersStillCount)
     l.answer(1, 14, 14);
     EXPECT_EQ(l.notices.size(), 1u);
     EXPECT_EQ(l.saved().records().size(), 4u);
+}
+
+// The tutorial's answers are journaled with their mode but leave the history alone; the review
+// still gets their misses.
+TEST(AnswerLog, TheTutorialsAnswersAreJournaledButNotGraded)
+{
+    Log l;
+    l.log.startGame();
+    l.answer(1, 11, 11, GameType::FindPath, AnswerMode::Tutorial);
+    l.answer(2, 12, 13, GameType::FindProperty, AnswerMode::Tutorial);
+    EXPECT_FALSE(std::filesystem::exists(l.historyPath));
+    EXPECT_TRUE(l.log.history().records().empty());
+    EXPECT_EQ(l.log.misses(), (std::vector<Miss>{{GameType::FindProperty, 2, 12, 13}}));
+    const std::vector<JournalAnswer> journaled = l.journaled();
+    ASSERT_EQ(journaled.size(), 2u);
+    EXPECT_EQ(journaled[0].key, (CellKey{"Name", 11, "Aleph"}));
+    EXPECT_EQ(journaled[0].chosen, 11);
+    EXPECT_TRUE(journaled[0].right);
+    EXPECT_EQ(journaled[0].mode, AnswerMode::Tutorial);
+    EXPECT_EQ(journaled[1].key, (CellKey{"Farbe", 12, "Blau"}));
+    EXPECT_EQ(journaled[1].chosen, 13);
+    EXPECT_FALSE(journaled[1].right);
+    EXPECT_EQ(journaled[1].gameType, GameType::FindProperty);
+    EXPECT_EQ(journaled[1].when, Start.addSecs(2));
+
+    // A graded answer after them counts alone.
+    l.answer(1, 11, 11, GameType::FindPath, AnswerMode::Medium);
+    const LearningHistory saved = l.saved();
+    ASSERT_EQ(saved.records().size(), 1u);
+    EXPECT_EQ(saved.records()[0].asked, 1);
+    EXPECT_EQ(l.journaled().size(), 3u);
+    EXPECT_TRUE(l.notices.empty());
+}
+
+// At its first read the history is rebuilt from the journal when the file is gone, or when a save
+// would lose some of it and it has its backup; a clean file, or none without a journal, is taken
+// as it is. The answers of the journal count once, the answer that read the history on top.
+TEST(AnswerLog, RebuildsAGoneOrDamagedHistoryFromTheJournal)
+{
+    const std::string header = "# Quillmere Lernstand, Version 1\n"
+                               "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n";
+    struct Case {
+        const char* name;
+        std::string history;  // empty: no file
+        bool journal;
+        bool rebuilt;
+        bool backup;
+    };
+    const Case cases[] = {
+        {"gone", "", true, true, false},
+        {"gone, no journal", "", false, false, false},
+        {"foreign", "Vokabeln\tWoerter\n", true, true, true},
+        {"damaged line", header + "Name\t14\tDaleth\t9\t9\t9\t2026-02-01 10:00:00\nName\tzwoelf\tBeth\t1\t1\t1\t2026-02-01 10:00:00\n",
+            true, true, true},
+        {"clean", header + "Name\t14\tDaleth\t9\t9\t9\t2026-02-01 10:00:00\n", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log l;
+        if (c.journal) {
+            // An earlier session: a miss and a right answer of Beth, a tutorial answer of Gimel.
+            l.answer(1, 12, 13);
+            l.answer(1, 12, 12);
+            l.answer(1, 13, 13, GameType::FindPath, AnswerMode::Tutorial);
+            std::filesystem::remove(l.historyPath);
+        }
+        LearningHistory expected(l.historyPath);
+        if (c.rebuilt)
+            AnswerJournal(l.journalPath).replayInto(expected);
+        else if (!c.history.empty())
+            expected.parse(c.history);
+        if (!c.history.empty())
+            l.dir.write("lernstand.tsv", c.history);
+
+        StringLineList debug;
+        std::vector<QString> loadNotices;
+        AnswerLog restarted(nullptr, l.historyPath, debug);
+        restarted.setLoadNotice([&loadNotices](const QString& message) { loadNotices.push_back(message); });
+        EXPECT_EQ(restarted.history().records(), expected.records());
+        EXPECT_EQ(std::filesystem::exists(LearningHistory::backupPathOf(l.historyPath)), c.backup);
+        EXPECT_EQ(loadNotices.size(), c.backup ? 1u : 0u);
+        // What was rebuilt is on the disk at once.
+        if (c.rebuilt) {
+            EXPECT_EQ(l.saved().records(), expected.records());
+        }
+
+        // The next answer counts on what was read, once.
+        restarted.record(l.base, {GameType::FindPath, 1, 12, 12}, true, AnswerMode::Easy, Start.addDays(1));
+        const CellRecord* beth = restarted.history().find({"Name", 12, "Beth"});
+        ASSERT_NE(beth, nullptr);
+        EXPECT_EQ(beth->asked, c.rebuilt ? 3 : 1);
+        EXPECT_EQ(restarted.history().find({"Name", 13, "Gimel"}), nullptr);
+        EXPECT_EQ(l.saved().records(), restarted.history().records());
+    }
+}
+
+// A history the load cannot back up is withheld from saving: the player is told that once, with
+// the load's notice, and not again as a failed save. It is not rebuilt either.
+TEST(AnswerLog, AHistoryWithheldFromSavingIsToldOnceByTheLoad)
+{
+    Log l;
+    l.answer(1, 11, 11);
+    const std::string damaged = "# Quillmere Lernstand, Version 1\n"
+                                "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
+                                "Name\tzwoelf\tBeth\t1\t1\t1\t2026-02-01 10:00:00\n";
+    l.dir.write("lernstand.tsv", damaged);
+    ASSERT_TRUE(std::filesystem::create_directory(LearningHistory::backupPathOf(l.historyPath)));
+
+    AnswerLog restarted(nullptr, l.historyPath, l.debug);
+    std::vector<QString> saveNotices;
+    std::vector<QString> loadNotices;
+    restarted.setSaveNotice([&saveNotices](const QString& message) { saveNotices.push_back(message); });
+    restarted.setLoadNotice([&loadNotices](const QString& message) { loadNotices.push_back(message); });
+    restarted.record(l.base, {GameType::FindPath, 1, 12, 12}, true, AnswerMode::Easy, Start.addDays(1));
+    restarted.record(l.base, {GameType::FindPath, 1, 13, 13}, true, AnswerMode::Easy, Start.addDays(1));
+    ASSERT_EQ(loadNotices.size(), 1u);
+    EXPECT_TRUE(loadNotices[0].contains(QStringLiteral("Sicherungskopie"))) << loadNotices[0].toStdString();
+    EXPECT_TRUE(saveNotices.empty());
+    EXPECT_EQ(l.dir.read("lernstand.tsv"), damaged);
+    EXPECT_EQ(restarted.history().find({"Name", 11, "Aleph"}), nullptr);
+    EXPECT_EQ(l.journaled().size(), 3u);
+}
+
+// A journal that cannot be written is told once; the history still takes every answer.
+TEST(AnswerLog, AJournalThatCannotBeWrittenIsToldOnceAndTheHistoryCounts)
+{
+    Log l;
+    ASSERT_TRUE(std::filesystem::create_directory(l.journalPath));
+    l.log.startGame();
+    l.answer(1, 11, 11);
+    l.answer(1, 12, 13);
+    ASSERT_EQ(l.notices.size(), 1u);
+    EXPECT_TRUE(l.notices[0].startsWith(QStringLiteral("Das Antwortprotokoll konnte nicht gespeichert werden (")
+                                        + QString::fromStdString(l.journalPath) + QStringLiteral(": ")))
+        << l.notices[0].toStdString();
+    EXPECT_EQ(l.log.answered(), 2);
+    EXPECT_EQ(l.saved().records().size(), 2u);
 }
 
 } // namespace

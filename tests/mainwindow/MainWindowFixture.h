@@ -149,6 +149,7 @@ public:
         window.setErrorReport([this](const QString& message) { errors.push_back(message); });
         window.setSaveNotice([this](const QString& message) { notices.push_back(message); });
         window.answers().setSaveNotice([this](const QString& message) { notices.push_back(message); });
+        window.answers().setLoadNotice([this](const QString& message) { loadNotices.push_back(message); });
         // The test drives the intro and the clock tick by tick: on a slow machine (a sanitizer
         // build) a tick of their own could come while the window shows, before they are stopped.
         window.intro().timer()->setInterval(std::chrono::hours(1));
@@ -217,4 +218,6 @@ public:
     std::vector<int> pauses;
     std::vector<QString> errors;
     std::vector<QString> notices;
+    // What the window said about the learning history it read.
+    std::vector<QString> loadNotices;
 };

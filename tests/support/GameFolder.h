@@ -2,9 +2,9 @@
 // the game only reads (pictures, sounds, the help text, the knowledge base) are links to the
 // staged ones, made in a moment; the folders are real, so a test may remove a file or a whole
 // picture folder and only its links go. The files the game writes (Daten/options.cfg,
-// Daten/hscore.hsl, Daten/lernstand.tsv) are left out, so every test starts from the defaults;
-// the game writes them atomically (a temporary file in Daten/, renamed over the old one), so
-// they are real files of the test's own.
+// Daten/hscore.hsl, Daten/lernstand.tsv, Daten/antworten.tsv) are left out, so every test starts
+// from the defaults; the game writes them atomically (a temporary file in Daten/, renamed over the
+// old one) or appends to a file it made, so they are real files of the test's own.
 //
 // Never write through a link: it would change the staged file for every later test and for
 // `./run`. write() puts a real file in the link's place.
@@ -57,8 +57,9 @@ public:
     // The files of Daten/ that the game writes: never linked, never there at the start.
     static bool writtenByTheGame(const QString& relativePath)
     {
-        static const std::array<QString, 3> written{QStringLiteral("Daten/options.cfg"),
-            QStringLiteral("Daten/hscore.hsl"), QStringLiteral("Daten/lernstand.tsv")};
+        static const std::array<QString, 4> written{QStringLiteral("Daten/options.cfg"),
+            QStringLiteral("Daten/hscore.hsl"), QStringLiteral("Daten/lernstand.tsv"),
+            QStringLiteral("Daten/antworten.tsv")};
         // A save cut short in the staged folder may have left its temporary file ("name.XXXXXX").
         for (const QString& file : written)
             if (relativePath == file || relativePath.startsWith(file + QLatin1Char('.')))
