@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const JournalEntry added = size % 2 == 0
         ? JournalEntry(JournalAnswer{when, key, 4, false, GameType::FindPath, AnswerMode::Drill, 2350})
         : JournalEntry(JournalSlip{when, key, when.addSecs(60)});
-    const bool appended = std::visit([&journal](const auto& entry) { return journal.append(entry); }, added);
+    const bool appended = std::visit([&journal](const auto& entry) { return journal.append(entry).ok(); }, added);
     std::vector<JournalEntry> after;
     const AnswerJournal::ReadReport afterReport =
         journal.read([&after](JournalEntry&& entry) { after.push_back(std::move(entry)); });

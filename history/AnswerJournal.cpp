@@ -664,24 +664,20 @@ std::string AnswerJournal::lineOf(const JournalEntry& entry)
     return line;
 }
 
-bool AnswerJournal::append(const JournalAnswer& answer, std::string* whyNot) const
+SaveResult AnswerJournal::append(const JournalAnswer& answer) const
 {
-    return appendLine(lineOf(answer), whyNot);
+    return appendLine(lineOf(answer));
 }
 
-bool AnswerJournal::append(const JournalSlip& slip, std::string* whyNot) const
+SaveResult AnswerJournal::append(const JournalSlip& slip) const
 {
-    return appendLine(lineOf(slip), whyNot);
+    return appendLine(lineOf(slip));
 }
 
-bool AnswerJournal::appendLine(const std::string& line, std::string* whyNot) const
+SaveResult AnswerJournal::appendLine(const std::string& line) const
 {
     // errno is taken right after the step that failed.
-    const auto fail = [&](std::string reason) {
-        if (whyNot)
-            *whyNot = path_ + ": " + reason;
-        return false;
-    };
+    const auto fail = [&](const std::string& reason) { return SaveResult::failed(path_ + ": " + reason); };
     if (line.empty())
         return fail("Ung\xFCltiger Eintrag");
     // Read and write: the end of the file is looked at before the line goes on it.
@@ -704,7 +700,7 @@ bool AnswerJournal::appendLine(const std::string& line, std::string* whyNot) con
         return fail(fileErrorReason(errno));
     if (status.st_size == 0)
         syncFolderOf(path_);
-    return true;
+    return SaveResult::written();
 }
 
 AnswerJournal::ReadReport AnswerJournal::read(const EntrySink& sink) const

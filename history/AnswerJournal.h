@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LearningHistory.h"
+#include "SaveResult.h"
 #include "Settings.h"
 
 #include <QDateTime>
@@ -82,12 +83,11 @@ public:
     explicit AnswerJournal(std::string path = "Daten/antworten.tsv");
 
     // Appends the entry's line, synced to the disk before the call returns; a new file gets the
-    // version and header lines first. False when it could not, whyNot (when given) then receives
-    // "path: reason" in Windows-1252, as LearningHistory::save gives it. An entry that would not
+    // version and header lines first. An entry that would not
     // read back (an invalid time, a row outside 1..32, text that is no UTF-8, a negative
     // duration, a line past MaxLineBytes) is refused and nothing is written.
-    bool append(const JournalAnswer& answer, std::string* whyNot = nullptr) const;
-    bool append(const JournalSlip& slip, std::string* whyNot = nullptr) const;
+    SaveResult append(const JournalAnswer& answer) const;
+    SaveResult append(const JournalSlip& slip) const;
 
     // Every entry of the file, in file order.
     using EntrySink = std::function<void(JournalEntry&&)>;
@@ -118,7 +118,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    bool appendLine(const std::string& line, std::string* whyNot) const;
+    SaveResult appendLine(const std::string& line) const;
 
     std::string path_;
 };

@@ -813,6 +813,15 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
     record.lastAsked = now;
 }
 
+bool LearningHistory::addMissing(const CellRecord& record)
+{
+    if (!index_.try_emplace(indexKey(record.key), records_.size()).second)
+        return false;
+    records_.push_back(record);
+    laterFields_.emplace_back(laterColumnCount_, '\t');
+    return true;
+}
+
 const CellRecord* LearningHistory::find(const CellKey& key) const
 {
     const auto at = index_.find(indexKey(key));

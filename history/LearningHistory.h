@@ -154,6 +154,9 @@ public:
 
     // nullptr when the cell was never asked.
     const CellRecord* find(const CellKey& key) const;
+    // Takes the record of a cell the history does not hold (one rebuilt from the answer journal
+    // for a line a damaged file lost); false, and nothing changes, when it holds the cell.
+    bool addMissing(const CellRecord& record);
     // In the order first asked (or as the file held them).
     const std::vector<CellRecord>& records() const { return records_; }
 

@@ -46,12 +46,15 @@ void AnswerLog::loadOnce()
         debug_.Add(history_.path() + ": kein Lernstand, wird beim n\xE4" "chsten Speichern ersetzt");
     else if (report.skippedLines > 0)
         debug_.Add(history_.path() + ": " + IntToStr(report.skippedLines) + " unlesbare Zeile(n) \xFC" "bergangen");
-    // No file, or one whose lines a save would lose and that is safe in its backup: the journal
-    // holds every answer since it was started, which is more than what could be read.
+    // No file, or a foreign one safe in its backup: the history is built anew from the journal.
+    // A file with damaged lines keeps every line that reads (those count answers from before the
+    // journal too); the journal only fills in the cells of the lines that were lost.
     const bool missing = !report.found && !report.unreadable;
-    const bool backedUpLoss = (report.foreign || report.skippedLines > 0) && !report.backupPath.empty();
-    if (missing || backedUpLoss)
+    const bool backedUp = !report.backupPath.empty();
+    if (missing || (report.foreign && backedUp))
         rebuildFromJournal();
+    else if (report.skippedLines > 0 && backedUp)
+        fillInFromJournal();
     const QString notice = problemNotice(report);
     if (!notice.isEmpty())
         tellLoadProblem(notice);
@@ -68,6 +71,20 @@ bool AnswerLog::rebuildFromJournal()
                + " Antworten)");
     save();
     return true;
+}
+
+void AnswerLog::fillInFromJournal()
+{
+    LearningHistory fromJournal(history_.path());
+    if (!journal_.replayInto(fromJournal).read.found)
+        return;
+    int filledIn = 0;
+    for (const CellRecord& record : fromJournal.records())
+        filledIn += history_.addMissing(record) ? 1 : 0;
+    if (filledIn == 0)
+        return;
+    debug_.Add(history_.path() + ": " + IntToStr(filledIn) + " Zelle(n) aus " + journal_.path() + " erg\xE4nzt");
+    save();
 }
 
 void AnswerLog::tellLoadProblem(const QString& message)
@@ -98,9 +115,8 @@ void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right
     const qint64 milliseconds = sinceQuestion_.isValid() ? sinceQuestion_.elapsed() : 0;
     const JournalAnswer entry{when, cellKeyOf(base, answer.column, answer.askedRow), answer.chosenRow, right,
         answer.gameType, mode, static_cast<int>(std::min<qint64>(milliseconds, INT_MAX))};
-    std::string whyNot;
-    if (!journal_.append(entry, &whyNot))
-        journalNotice_.report(whyNot);
+    if (const SaveResult appended = journal_.append(entry); !appended)
+        journalNotice_.report(appended.whyNot());
     ++answered_;
     if (!right)
         misses_.push_back(answer);

@@ -65,6 +65,8 @@ private:
     void loadOnce();
     // Builds the history anew from the journal and saves it; false without a journal.
     bool rebuildFromJournal();
+    // Adds the cells that only the journal knows (the lines the damaged file lost) and saves.
+    void fillInFromJournal();
     void tellLoadProblem(const QString& message);
     void save();
 

@@ -147,9 +147,9 @@ TEST(AnswerJournal, AppendWritesTheFirstLinesThenOneLinePerEntry)
         {"Gottesname (hebr\u00e4isch)", 1, "\u05d0\u05d4\u05d9\u05d4 <heb:1>"}, 10, false, GameType::FindProperty,
         AnswerMode::Tutorial, 61000};
     for (const JournalEntry& entry : std::vector<JournalEntry>{saturnMissed(), odd, slip, hebrew}) {
-        std::string whyNot = "unchanged";
-        ASSERT_TRUE(std::visit([&](const auto& e) { return journal.append(e, &whyNot); }, entry));
-        EXPECT_EQ(whyNot, "unchanged");
+        const SaveResult appended = std::visit([&](const auto& e) { return journal.append(e); }, entry);
+        ASSERT_TRUE(appended);
+        EXPECT_EQ(appended.whyNot(), "");
     }
     EXPECT_EQ(dir.read("antworten.tsv"),
         FirstLines + SaturnMissedLine
@@ -422,8 +422,8 @@ TEST(AnswerJournal, ALineCutShortIsSkippedAndTheNextAppendStartsAFreshLine)
         EXPECT_EQ(before.report.skippedLines, 0);
         EXPECT_EQ(before.entries, std::vector<JournalEntry>{saturnMissed()});
 
-        std::string whyNot;
-        ASSERT_TRUE(journal.append(jupiter, &whyNot)) << whyNot;
+        const SaveResult appended = journal.append(jupiter);
+        ASSERT_TRUE(appended) << appended.whyNot();
         const std::string jupiterLine = AnswerJournal::lineOf(jupiter) + "\n";
         EXPECT_EQ(dir.read("antworten.tsv"), cut + "\n" + jupiterLine);
         const Read after = readFrom(journal);
@@ -504,9 +504,9 @@ TEST(AnswerJournal, LinesLongerThanTheCapAreSkipped)
     tooLong.key.cell = std::string(cap, 'x');
     EXPECT_EQ(AnswerJournal::lineOf(tooLong), "");
     TempDir dir;
-    std::string whyNot;
-    EXPECT_FALSE(AnswerJournal(dir.path("antworten.tsv")).append(tooLong, &whyNot));
-    EXPECT_EQ(whyNot, dir.path("antworten.tsv") + ": Ung\xFCltiger Eintrag");
+    const SaveResult appended = AnswerJournal(dir.path("antworten.tsv")).append(tooLong);
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(appended.whyNot(), dir.path("antworten.tsv") + ": Ung\xFCltiger Eintrag");
 }
 
 // An entry that would not read back is refused, and nothing is written.
@@ -544,9 +544,9 @@ TEST(AnswerJournal, EntriesThatWouldNotReadBackAreRefused)
         EXPECT_EQ(AnswerJournal::lineOf(entry), "");
         TempDir dir;
         const AnswerJournal journal(dir.path("antworten.tsv"));
-        std::string whyNot;
-        EXPECT_FALSE(std::visit([&](const auto& e) { return journal.append(e, &whyNot); }, entry));
-        EXPECT_EQ(whyNot, journal.path() + ": Ung\xFCltiger Eintrag");
+        const SaveResult appended = std::visit([&](const auto& e) { return journal.append(e); }, entry);
+        EXPECT_FALSE(appended);
+        EXPECT_EQ(appended.whyNot(), journal.path() + ": Ung\xFCltiger Eintrag");
         EXPECT_FALSE(std::filesystem::exists(journal.path()));
     }
 }
@@ -583,9 +583,9 @@ TEST(AnswerJournal, AFailedAppendSaysWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const AnswerJournal journal(c.path);
-        std::string whyNot;
-        EXPECT_FALSE(journal.append(saturnMissed(), &whyNot));
-        EXPECT_EQ(whyNot, c.path + ": " + c.reason);
+        const SaveResult appended = journal.append(saturnMissed());
+        EXPECT_FALSE(appended);
+        EXPECT_EQ(appended.whyNot(), c.path + ": " + c.reason);
         EXPECT_FALSE(journal.append(JournalSlip{saturnMissed().when, Saturn, saturnMissed().when}));
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path("fehlt")));
@@ -604,9 +604,9 @@ TEST(AnswerJournal, AFullDiskFailsTheAppendAndCostsNoOtherLine)
         {
             FileSizeLimit limit(old.size() + room);
             ASSERT_TRUE(limit.ok());
-            std::string whyNot;
-            EXPECT_FALSE(journal.append(gimelRight(), &whyNot));
-            EXPECT_EQ(whyNot, journal.path() + ": Die Datei ist zu gro\xDF");
+            const SaveResult appended = journal.append(gimelRight());
+            EXPECT_FALSE(appended);
+            EXPECT_EQ(appended.whyNot(), journal.path() + ": Die Datei ist zu gro\xDF");
         }
         EXPECT_EQ(dir.read("antworten.tsv"), old + GimelRightLine.substr(0, room));
         const JournalAnswer jupiter{at(2026, 12, 16, 13, 6, 2, 60), {"Planet", 4, "Jupiter"}, 4, true,
@@ -654,15 +654,15 @@ TEST_P(ReadOnlyJournalFolder, AppendsFailWithTheReasonUntilTheFolderCanBeWritten
         if (!readOnly.active())
             GTEST_SKIP() << describe(GetParam()) << " is not possible here: " << readOnly.failure();
         for (int attempt = 0; attempt < 2; ++attempt) {
-            std::string whyNot;
-            EXPECT_FALSE(missing.append(saturnMissed(), &whyNot));
-            EXPECT_EQ(whyNot, missing.path() + ": " + reasonFor(GetParam()));
+            const SaveResult appended = missing.append(saturnMissed());
+            EXPECT_FALSE(appended);
+            EXPECT_EQ(appended.whyNot(), missing.path() + ": " + reasonFor(GetParam()));
         }
         const bool inPlace = GetParam() != ReadOnlyMethod::ReadOnlyBindMount;
-        std::string whyNot;
-        EXPECT_EQ(existing.append(gimelRight(), &whyNot), inPlace);
+        const SaveResult appended = existing.append(gimelRight());
+        EXPECT_EQ(appended.ok(), inPlace);
         if (!inPlace) {
-            EXPECT_EQ(whyNot, existing.path() + ": " + reasonFor(GetParam()));
+            EXPECT_EQ(appended.whyNot(), existing.path() + ": " + reasonFor(GetParam()));
         }
         EXPECT_EQ(readFrom(existing).entries,
             inPlace ? (std::vector<JournalEntry>{saturnMissed(), gimelRight()})

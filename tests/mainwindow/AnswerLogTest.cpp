@@ -237,27 +237,30 @@ TEST(AnswerLog, TheTutorialsAnswersAreJournaledButNotGraded)
     EXPECT_TRUE(l.notices.empty());
 }
 
-// At its first read the history is rebuilt from the journal when the file is gone, or when a save
-// would lose some of it and it has its backup; a clean file, or none without a journal, is taken
-// as it is. The answers of the journal count once, the answer that read the history on top.
+// At its first read the history is rebuilt from the journal when the file is gone or foreign (and
+// kept in its backup); a file with a damaged line keeps what reads, and the journal fills in the
+// cells it lost; a clean file, or none without a journal, is taken as it is. The answers of the
+// journal count once, the answer that read the history on top.
 TEST(AnswerLog, RebuildsAGoneOrDamagedHistoryFromTheJournal)
 {
     const std::string header = "# Quillmere Lernstand, Version 1\n"
                                "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n";
+    // Where the history's records come from after the read.
+    enum class From { File, Journal, FileAndJournal };
     struct Case {
         const char* name;
         std::string history;  // empty: no file
         bool journal;
-        bool rebuilt;
+        From from;
         bool backup;
     };
     const Case cases[] = {
-        {"gone", "", true, true, false},
-        {"gone, no journal", "", false, false, false},
-        {"foreign", "Vokabeln\tWoerter\n", true, true, true},
+        {"gone", "", true, From::Journal, false},
+        {"gone, no journal", "", false, From::File, false},
+        {"foreign", "Vokabeln\tWoerter\n", true, From::Journal, true},
         {"damaged line", header + "Name\t14\tDaleth\t9\t9\t9\t2026-02-01 10:00:00\nName\tzwoelf\tBeth\t1\t1\t1\t2026-02-01 10:00:00\n",
-            true, true, true},
-        {"clean", header + "Name\t14\tDaleth\t9\t9\t9\t2026-02-01 10:00:00\n", true, false, false},
+            true, From::FileAndJournal, true},
+        {"clean", header + "Name\t14\tDaleth\t9\t9\t9\t2026-02-01 10:00:00\n", true, From::File, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,10 +273,15 @@ TEST(AnswerLog, RebuildsAGoneOrDamagedHistoryFromTheJournal)
             std::filesystem::remove(l.historyPath);
         }
         LearningHistory expected(l.historyPath);
-        if (c.rebuilt)
-            AnswerJournal(l.journalPath).replayInto(expected);
-        else if (!c.history.empty())
+        if (c.from != From::Journal && !c.history.empty())
             expected.parse(c.history);
+        if (c.from != From::File) {
+            LearningHistory fromJournal(l.historyPath);
+            AnswerJournal(l.journalPath).replayInto(fromJournal);
+            for (const CellRecord& record : fromJournal.records())
+                expected.addMissing(record);
+        }
+        const bool rebuilt = c.from != From::File;
         if (!c.history.empty())
             l.dir.write("lernstand.tsv", c.history);
 
@@ -285,7 +293,7 @@ TEST(AnswerLog, RebuildsAGoneOrDamagedHistoryFromTheJournal)
         EXPECT_EQ(std::filesystem::exists(LearningHistory::backupPathOf(l.historyPath)), c.backup);
         EXPECT_EQ(loadNotices.size(), c.backup ? 1u : 0u);
         // What was rebuilt is on the disk at once.
-        if (c.rebuilt) {
+        if (rebuilt) {
             EXPECT_EQ(l.saved().records(), expected.records());
         }
 
@@ -293,7 +301,7 @@ TEST(AnswerLog, RebuildsAGoneOrDamagedHistoryFromTheJournal)
         restarted.record(l.base, {GameType::FindPath, 1, 12, 12}, true, AnswerMode::Easy, Start.addDays(1));
         const CellRecord* beth = restarted.history().find({"Name", 12, "Beth"});
         ASSERT_NE(beth, nullptr);
-        EXPECT_EQ(beth->asked, c.rebuilt ? 3 : 1);
+        EXPECT_EQ(beth->asked, rebuilt ? 3 : 1);
         EXPECT_EQ(restarted.history().find({"Name", 13, "Gimel"}), nullptr);
         EXPECT_EQ(l.saved().records(), restarted.history().records());
     }
