@@ -254,9 +254,11 @@ TEST(RecordAnswer, WithoutStateOrTimeTheNextAnswerStartsTheState)
             LearningHistory history("unused");
             ASSERT_EQ(history.parse(c.file).skippedLines, 0);
             history.recordAnswer(Saturn, right, when);
-            EXPECT_EQ(*history.find(Saturn),
-                cellRecord(Saturn.column, Saturn.row, Saturn.cell, 6, right ? 5 : 4, right ? 3 : 0, when,
-                    toFourDecimals(fsrs.first(right ? Grade::Good : Grade::Again))));
+            CellRecord expected = cellRecord(Saturn.column, Saturn.row, Saturn.cell, 6, right ? 5 : 4,
+                right ? 3 : 0, when, toFourDecimals(fsrs.first(right ? Grade::Good : Grade::Again)));
+            // The five answers before were not kept.
+            expected.recent = right ? "r" : "f";
+            EXPECT_EQ(*history.find(Saturn), expected);
         }
     }
     // An answer at no known time leaves the next one without the days between them.
