@@ -723,3 +723,64 @@ TEST(HistoryFile, MemoryStatesReadBackToTheSameRecords)
     EXPECT_EQ(reader.records(), history.records());
     EXPECT_EQ(reader.serialized(), text);
 }
+
+// The latest results: a save writes them with the count of askings they end at, and they read back.
+TEST(HistoryFile, TheLatestResultsReadBackAsWritten)
+{
+    LearningHistory history("unused");
+    QDateTime when = localTime(2026, 12, 15, 9, 0, 0);
+    for (const bool right : {false, false, true, true, false, true, true}) {
+        history.recordAnswer(kether().key, right, when);
+        when = when.addSecs(3600);
+    }
+    ASSERT_EQ(history.records().size(), 1u);
+    // Seven answers: the first two dropped out.
+    EXPECT_EQ(history.records()[0].recent, "rrfrr");
+    const std::string written = history.serialized();
+    EXPECT_NE(written.find("\trrfrr:7\n"), std::string::npos);
+    const Read read = parsed(written);
+    EXPECT_EQ(read.report.skippedLines, 0);
+    EXPECT_EQ(read.records, history.records());
+    EXPECT_TRUE(knowsRecentResults(read.records[0]));
+}
+
+// What the field Letzte Antworten reads as: the results; unknown when the file has no such column,
+// when the field is empty or when its count is not the line's (an older version answered since,
+// keeping the field as it was); a damaged field costs the line like any other.
+TEST(HistoryFile, TheLatestResultsFieldReadsOrCostsTheLine)
+{
+    const std::string header = withRecentColumn(HeaderLine);
+    // Saturn: asked 5, right 4, streak 2.
+    const std::string saturnStart = SaturnLine.substr(0, SaturnLine.size() - 1) + "\t";
+    struct Case {
+        const char* what;
+        std::string file;
+        bool read;
+        std::string recent;
+    };
+    const std::vector<Case> cases{
+        {"a file without the column", HeaderLine + SaturnLine, true, ""},
+        {"an empty field", header + saturnStart + "\n", true, ""},
+        {"all five", header + saturnStart + "rrfrr:5\n", true, "rrfrr"},
+        {"the last two only, answered before the file kept them", header + saturnStart + "rr:5\n", true, "rr"},
+        {"ending at another count: left behind by an older version", header + saturnStart + "rfrrr:4\n", true, ""},
+        {"more wrong answers than the counts hold", header + saturnStart + "ffrr:5\n", false, ""},
+        {"more right answers than the counts hold", header + saturnStart + "rrrrr:5\n", false, ""},
+        {"six results", header + saturnStart + "rrfrrr:5\n", false, ""},
+        {"no count", header + saturnStart + "rrfrr\n", false, ""},
+        {"another letter", header + saturnStart + "rr+rr:5\n", false, ""},
+        {"a count only", header + saturnStart + ":5\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = parsed(c.file);
+        EXPECT_EQ(read.report.skippedLines, c.read ? 0 : 1);
+        ASSERT_EQ(read.records.size(), c.read ? 1u : 0u);
+        if (c.read) {
+            EXPECT_EQ(read.records[0].recent, c.recent);
+            CellRecord expected = saturn();
+            expected.recent = c.recent;
+            EXPECT_EQ(read.records[0], expected);
+        }
+    }
+}

@@ -54,6 +54,24 @@ TEST(RecordAnswer, CountsAndStreakFollowTheAnswers)
     }
 }
 
+TEST(RecordAnswer, KeepsTheLastFiveResults)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"r", "r"}, {"w", "f"}, {"rrw", "rrf"}, {"rrwrw", "rrfrf"}, {"wrrrrr", "rrrrr"}, {"rrrrrrrww", "rrrff"},
+    };
+    for (const auto& [answers, recent] : cases) {
+        SCOPED_TRACE("answers " + answers);
+        LearningHistory history("unused");
+        QDateTime when = localTime(2024, 3, 5, 14, 7, 0);
+        for (const char answer : answers) {
+            when = when.addSecs(9);
+            history.recordAnswer(Saturn, answer == 'r', when);
+        }
+        EXPECT_EQ(history.find(Saturn)->recent, recent);
+        EXPECT_TRUE(knowsRecentResults(*history.find(Saturn)));
+    }
+}
+
 TEST(RecordAnswer, MasteryComesFromTheStreak)
 {
     struct Case {
@@ -259,6 +277,7 @@ TEST(RecordAnswer, WithoutStateOrTimeTheNextAnswerStartsTheState)
             // The five answers before were not kept.
             expected.recent = right ? "r" : "f";
             EXPECT_EQ(*history.find(Saturn), expected);
+            EXPECT_FALSE(knowsRecentResults(*history.find(Saturn)));
         }
     }
     // An answer at no known time leaves the next one without the days between them.
