@@ -39,11 +39,12 @@ enum Column : std::size_t {
     UtcVersatz,
     Stabilitaet,
     Schwierigkeit,
+    LetzteAntworten,
     ColumnCount
 };
 // The names in UTF-8 whatever the compiler takes the source for.
 constexpr std::array<std::string_view, ColumnCount> ColumnNames{"Spalte", "Zeile", "Zelle", "Gefragt", "Richtig",
-    "Serie", "Zuletzt", "UTC-Versatz", "Stabilit\xC3\xA4t", "Schwierigkeit"};
+    "Serie", "Zuletzt", "UTC-Versatz", "Stabilit\xC3\xA4t", "Schwierigkeit", "Letzte Antworten"};
 
 // The memory state is written with this many decimals.
 constexpr double StateScale = 10000;
@@ -237,6 +238,13 @@ void appendRecord(std::string& out, const CellRecord& record)
         if (error == std::errc())
             out.append(text.data(), end);
     }
+    // The latest results and the count of askings they end at ("rfrrf:12").
+    out += '\t';
+    if (!record.recent.empty()) {
+        out += record.recent;
+        out += ':';
+        out += std::to_string(record.asked);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -420,6 +428,31 @@ std::optional<QDateTime> timeOf(std::string_view text, std::string_view offsetTe
     return atOffset(date, time, *offset);
 }
 
+// The latest results of the field Letzte Antworten ("rfrrf:12": the results, oldest first, and
+// the count of askings they end at): empty when the field is empty or ends at another count than
+// the line's (an older version answered the cell since and kept the field as it was); nothing
+// when the field is damaged or holds more than the counts allow.
+std::optional<std::string> recentOf(std::string_view field, int asked, int right)
+{
+    if (field.empty())
+        return std::string();
+    const std::size_t colon = field.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view results = field.substr(0, colon);
+    const std::optional<int> endsAt = numberOf(field.substr(colon + 1));
+    if (!endsAt || results.empty() || results.size() > RecentResults
+        || results.find_first_not_of("rf") != std::string_view::npos)
+        return std::nullopt;
+    if (*endsAt != asked)
+        return std::string();
+    const auto rights = static_cast<int>(std::count(results.begin(), results.end(), 'r'));
+    if (static_cast<int>(results.size()) > asked || rights > right
+        || static_cast<int>(results.size()) - rights > asked - right)
+        return std::nullopt;
+    return std::string(results);
+}
+
 // Where the file's header puts each of our columns; the file may order them as it likes and
 // hold others besides (a later version's, or a spreadsheet user's), which are kept.
 struct HeaderLayout {
@@ -530,6 +563,15 @@ std::optional<std::pair<CellRecord, std::string>> recordOf(
         record.memory = *memory;
     }
 
+    // A file without the column (written before the history kept the latest results) leaves
+    // them unknown; the drill goes by the counts then.
+    if (header.position[LetzteAntworten]) {
+        std::optional<std::string> recent = recentOf(field(LetzteAntworten), record.asked, record.right);
+        if (!recent)
+            return std::nullopt;
+        record.recent = std::move(*recent);
+    }
+
     std::optional<std::string> later = laterFieldsOf(fields, header.later);
     if (!later)
         return std::nullopt;
@@ -598,6 +640,12 @@ double daysSinceLastAnswer(const CellRecord& record, const QDateTime& now)
         return 0;
     constexpr double SecondsPerDay = 86400.0;
     return static_cast<double>(lastAnswerAsOf(record, now).secsTo(now)) / SecondsPerDay;
+}
+
+bool knowsRecentResults(const CellRecord& record)
+{
+    return record.asked > 0
+        && record.recent.size() == std::min(static_cast<std::size_t>(record.asked), RecentResults);
 }
 
 Mastery masteryOf(const CellRecord* record)
@@ -802,6 +850,9 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
     } else {
         record.streak = 0;
     }
+    record.recent += right ? 'r' : 'f';
+    if (record.recent.size() > RecentResults)
+        record.recent.erase(0, record.recent.size() - RecentResults);
     // Without the time of the last answer the days since it are unknown: the state starts afresh.
     const QDateTime now = toTheSecond(when);
     const Grade grade = gradeOf(right);

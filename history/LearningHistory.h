@@ -43,9 +43,17 @@ struct CellRecord {
     // The scheduler's memory state after the last answer, to the 4 decimals the file holds;
     // stability 0 when there is none yet.
     MemoryState memory;
+    // The results of the latest answers, oldest first, at most RecentResults of them: 'r' right,
+    // 'f' wrong. Shorter than asked (or than RecentResults) when the history did not keep them
+    // then: a file written before it did, or one an older version answered in.
+    std::string recent;
 
     bool operator==(const CellRecord&) const = default;
 };
+
+constexpr std::size_t RecentResults = 5;
+// True when recent holds the last min(asked, RecentResults) results, so the drill can go by them.
+bool knowsRecentResults(const CellRecord& record);
 
 // How well a cell is known, from never asked to known.
 enum class Mastery {

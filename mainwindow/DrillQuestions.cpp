@@ -3,36 +3,113 @@
 #include "DrillOrder.h"
 #include "KnowledgeBase.h"
 #include "LearningHistory.h"
+#include "RandomSource.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
-std::vector<Game::Question> drillQuestions(const KnowledgeBase& base, const LearningHistory& history,
-                                           const QDateTime& now, std::size_t limit)
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+// What the scheduler knows of the cell.
+DrillCandidate candidateOf(const CellRecord* record, const QDateTime& now)
 {
-    // Cells of the history whose knowledge-base cell is gone have no candidate: they are left out
-    // of the drill and kept in the file.
-    std::vector<Game::Question> cells;
-    std::vector<DrillCandidate> candidates;
+    DrillCandidate candidate;
+    if (!record)
+        return candidate;
+    candidate.asked = record->asked > 0;
+    candidate.timesAsked = record->asked;
+    candidate.timesRight = record->right;
+    candidate.memory = record->memory;
+    candidate.daysSinceLast = daysSinceLastAnswer(*record, now);
+    candidate.lastTimeKnown = record->lastAsked.isValid();
+    if (knowsRecentResults(*record)) {
+        candidate.recentAsked = static_cast<int>(record->recent.size());
+        candidate.recentRight = static_cast<int>(std::count(record->recent.begin(), record->recent.end(), 'r'));
+    }
+    return candidate;
+}
+
+// Calls visit(column, row, record) for every cell of the knowledge base that questions come from;
+// record is nullptr for a cell never asked. History lines whose cell is gone are not visited: they
+// are left out of the drill and kept in the file.
+template <typename Visit>
+void forEachCell(const KnowledgeBase& base, const LearningHistory& history, Visit visit)
+{
     const int columns = std::min(base.ColumnCount, Game::GameColumns);
     for (int column = 1; column <= columns; ++column) {
         for (int row = 1; row <= Game::GameRows; ++row) {
-            if (base.GetCell(column, row) == KnowledgeBase::NoValue)
-                continue;
-            DrillCandidate candidate;
-            candidate.id = static_cast<int>(cells.size());
-            if (const CellRecord* record = history.find(cellKeyOf(base, column, row))) {
-                candidate.asked = record->asked > 0;
-                candidate.timesAsked = record->asked;
-                candidate.timesRight = record->right;
-                candidate.memory = record->memory;
-                candidate.daysSinceLast = daysSinceLastAnswer(*record, now);
-            }
-            cells.push_back({column, row});
-            candidates.push_back(candidate);
+            if (base.GetCell(column, row) != KnowledgeBase::NoValue)
+                visit(column, row, history.find(cellKeyOf(base, column, row)));
         }
     }
+}
+
+} // namespace
+
+std::vector<Game::Question> drillCells(const KnowledgeBase& base, const LearningHistory& history,
+                                       const QDateTime& now, int startColumn, std::size_t limit)
+{
+    std::vector<Game::Question> cells;
+    std::vector<DrillCandidate> candidates;
+    forEachCell(base, history, [&](int column, int row, const CellRecord* record) {
+        DrillCandidate candidate = candidateOf(record, now);
+        candidate.id = static_cast<int>(cells.size());
+        candidate.inStartColumn = column == startColumn;
+        cells.push_back({column, row});
+        candidates.push_back(candidate);
+    });
     std::vector<Game::Question> questions;
     for (const int id : drillOrder(candidates, Fsrs(), limit))
         questions.push_back(cells[static_cast<std::size_t>(id)]);
     return questions;
+}
+
+std::vector<Game::Question> drillQuestions(const KnowledgeBase& base, const LearningHistory& history,
+                                           const QDateTime& now, int startColumn, RandomSource& random,
+                                           std::size_t limit)
+{
+    std::vector<Game::Question> questions = drillCells(base, history, now, startColumn, limit);
+    // Fisher-Yates.
+    for (std::size_t i = questions.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(random.Next()) % i;
+        std::swap(questions[i - 1], questions[j]);
+    }
+    return questions;
+}
+
+std::optional<QDateTime> nextDrillTime(const KnowledgeBase& base, const LearningHistory& history, const QDateTime& now)
+{
+    const Fsrs fsrs;
+    std::optional<QDateTime> next;
+    forEachCell(base, history, [&](int, int, const CellRecord* record) {
+        if (!record)
+            return;
+        const std::optional<double> days = daysUntilDrilled(candidateOf(record, now), fsrs);
+        if (!days)
+            return;
+        // The tolerance keeps the ten-minute rest at 600 s where the product rounds above it.
+        const auto seconds = static_cast<qint64>(std::ceil(*days * SecondsPerDay - 1e-6));
+        const QDateTime at = lastAnswerAsOf(*record, now).addSecs(seconds);
+        if (!next || at < *next)
+            next = at;
+    });
+    if (!next)
+        return next;
+    // Shown as the clock of now shows it.
+    return now.timeSpec() == Qt::OffsetFromUTC ? next->toOffsetFromUtc(now.offsetFromUtc()) : next->toLocalTime();
+}
+
+std::string nothingToDrillText(const std::optional<QDateTime>& next, const QDateTime& now)
+{
+    if (!next)
+        return "Nichts f\xE4llig, keine Wiederholung geplant.";
+    QDateTime shown = *next;
+    if (shown.time().second() != 0 || shown.time().msec() != 0)
+        shown = shown.addSecs(60 - shown.time().second()).addMSecs(-shown.time().msec());
+    const QString when = shown.date() == now.date() ? QStringLiteral("heute ") + shown.toString(QStringLiteral("HH:mm"))
+                                                    : shown.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return "Nichts f\xE4llig. N\xE4" "chste Wiederholung: " + when.toStdString();
 }

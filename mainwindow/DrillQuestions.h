@@ -1,5 +1,5 @@
 // The questions of "Schwächen üben": the cells the scheduler finds due, then the often missed, then
-// the never asked, over every column that questions come from.
+// the never asked, over every column that questions come from, asked in a shuffled order.
 #pragma once
 
 #include "Game.h"
@@ -7,12 +7,33 @@
 #include <QDateTime>
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 class KnowledgeBase;
 class LearningHistory;
+class RandomSource;
 
 constexpr std::size_t DrillQuestionCount = 20;
 
+// The cells a drill asks, in the scheduler's order (drillOrder): due, often missed, new (those of
+// the start column first). Cells answered in the last ten minutes rest.
+std::vector<Game::Question> drillCells(const KnowledgeBase& base, const LearningHistory& history,
+                                       const QDateTime& now, int startColumn, std::size_t limit = DrillQuestionCount);
+
+// The same cells in a shuffled order, drawn from random: where a question stands says nothing of
+// its cell (in the scheduler's order a drill from an empty history would ask sphere 1, 2, 3 …).
 std::vector<Game::Question> drillQuestions(const KnowledgeBase& base, const LearningHistory& history,
-                                           const QDateTime& now, std::size_t limit = DrillQuestionCount);
+                                           const QDateTime& now, int startColumn, RandomSource& random,
+                                           std::size_t limit = DrillQuestionCount);
+
+// When the first cell of the knowledge base that a drill now leaves out comes into it (falls due,
+// or stops resting), at the offset or in the time zone of now; nothing when none will without
+// another answer. A last answer after now counts as given now.
+std::optional<QDateTime> nextDrillTime(const KnowledgeBase& base, const LearningHistory& history, const QDateTime& now);
+
+// The question box's second line when there is nothing to drill (Windows-1252):
+// "Nichts fällig. Nächste Wiederholung: heute 18:40", a date when not today
+// ("…: 17.12.2026 09:15"), the minute rounded up so that the cell is due by then.
+std::string nothingToDrillText(const std::optional<QDateTime>& next, const QDateTime& now);

@@ -230,10 +230,13 @@ void MainWindow::startDrill()
 {
     if (isShutDown())
         return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const LearningHistory& history = answers_->history();
     const std::vector<Game::Question> questions =
-        drillQuestions(*knowledgeBase_, answers_->history(), QDateTime::currentDateTime());
+        drillQuestions(*knowledgeBase_, history, now, session_->settings().startColumn, *random_);
     if (questions.empty()) {
-        showQuestionText("Nichts zu \xFC" "ben:", "Alles gelernt \x96 morgen wieder.", "");
+        showQuestionText("Nichts zu \xFC" "ben:",
+                         nothingToDrillText(nextDrillTime(*knowledgeBase_, history, now), now), "");
         return;
     }
     startGame(&questions);

@@ -1,6 +1,7 @@
 #include "DrillOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,18 @@ void takeFirst(std::vector<T>& group, Less less, IdOf idOf, std::size_t limit, s
         order.push_back(idOf(*it));
 }
 
+
+// The askings and right answers the drill judges a cell by: the recent ones when known.
+std::pair<int, int> judgedCounts(const DrillCandidate& c)
+{
+    return c.recentAsked > 0 ? std::pair{c.recentAsked, c.recentRight} : std::pair{c.timesAsked, c.timesRight};
+}
+
+bool resting(const DrillCandidate& c)
+{
+    return c.asked && c.lastTimeKnown && c.daysSinceLast < RestingDays;
+}
+
 } // namespace
 
 bool oftenMissed(int timesAsked, int timesRight)
@@ -32,16 +45,36 @@ bool oftenMissed(int timesAsked, int timesRight)
     return timesAsked > 0 && static_cast<double>(timesRight) < OftenMissedBelow * timesAsked;
 }
 
+bool oftenMissed(const DrillCandidate& candidate)
+{
+    const auto [asked, right] = judgedCounts(candidate);
+    return oftenMissed(asked, right);
+}
+
+std::optional<double> daysUntilDrilled(const DrillCandidate& c, const Fsrs& fsrs)
+{
+    if (!c.asked || !c.lastTimeKnown)
+        return std::nullopt;
+    if (oftenMissed(c))
+        return RestingDays;
+    if (c.memory.stability <= 0)
+        return std::nullopt;
+    return std::max(fsrs.intervalDays(c.memory.stability), RestingDays);
+}
+
 std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const Fsrs& fsrs, std::size_t limit)
 {
     std::vector<Due> due;
     std::vector<const DrillCandidate*> missed;
     std::vector<int> fresh;
+    std::vector<int> freshElsewhere;
     for (const DrillCandidate& c : candidates) {
         if (!c.asked) {
-            fresh.push_back(c.id);
+            (c.inStartColumn ? fresh : freshElsewhere).push_back(c.id);
             continue;
         }
+        if (resting(c))
+            continue;
         if (c.memory.stability > 0) {
             const double recall = fsrs.retrievability(c.memory, c.daysSinceLast);
             if (recall < Fsrs::TargetRetention) {
@@ -49,7 +82,7 @@ std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const
                 continue;
             }
         }
-        if (oftenMissed(c.timesAsked, c.timesRight))
+        if (oftenMissed(c))
             missed.push_back(&c);
     }
 
@@ -61,18 +94,21 @@ std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const
     takeFirst(
         missed,
         [](const DrillCandidate* a, const DrillCandidate* b) {
+            const auto [askedA, rightA] = judgedCounts(*a);
+            const auto [askedB, rightB] = judgedCounts(*b);
             // right/asked compared without division, exactly.
-            const long long ratioA = static_cast<long long>(a->timesRight) * b->timesAsked;
-            const long long ratioB = static_cast<long long>(b->timesRight) * a->timesAsked;
+            const long long ratioA = static_cast<long long>(rightA) * askedB;
+            const long long ratioB = static_cast<long long>(rightB) * askedA;
             if (ratioA != ratioB)
                 return ratioA < ratioB;
-            const int missesA = a->timesAsked - a->timesRight;
-            const int missesB = b->timesAsked - b->timesRight;
+            const int missesA = askedA - rightA;
+            const int missesB = askedB - rightB;
             if (missesA != missesB)
                 return missesA > missesB;
             return a->id < b->id;
         },
         [](const DrillCandidate* c) { return c->id; }, limit, order);
+    fresh.insert(fresh.end(), freshElsewhere.begin(), freshElsewhere.end());
     const std::size_t freshCount = std::min(fresh.size(), limit - order.size());
     order.insert(order.end(), fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(freshCount));
     return order;

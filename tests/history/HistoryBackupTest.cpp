@@ -210,10 +210,10 @@ TEST(HistoryBackup, AWindows1252FileReadsWhole)
                                      localTime(2024, 3, 5, 14, 7, 9), {2.5, 5}),
             cellRecord("Sephira", 1, "Kether \u0081", 1, 0, 0)}));
     EXPECT_EQ(history.serialized(),
-        VersionLine + HeaderLine
+        VersionLine + withRecentColumn(HeaderLine)
             + "Farbe (K\u00f6nigsskala)\t10\tZitronengelb \u2013 Oliv\t3\t2\t1\t2024-03-05 14:07:09\t+01:00\t"
-              "2.5000\t5.0000\n"
-              "Sephira\t1\tKether \u0081\t1\t0\t0\t\t\t\t\n");
+              "2.5000\t5.0000\t\n"
+              "Sephira\t1\tKether \u0081\t1\t0\t0\t\t\t\t\t\n");
 
     // A file of ours in UTF-8 with a line in Windows-1252 is no spreadsheet's: that line is damaged,
     // the others keep their umlauts.

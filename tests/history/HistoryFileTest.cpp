@@ -16,6 +16,8 @@ const std::string VersionLine = "# Quillmere Lernstand, Version 2\n";
 const std::string HeaderLine =
     "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tUTC-Versatz\tStabilit\u00e4t\tSchwierigkeit\n";
 
+const std::string WrittenHeaderLine = withRecentColumn(HeaderLine);
+
 // Two records and their lines, written out here on their own; Kether has no memory state yet.
 const std::string SaturnLine =
     "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t+01:00\t12.5000\t6.1234\n";
@@ -89,11 +91,11 @@ TEST(HistoryFile, SaveWritesTheVersionLineTheHeaderAndOneLinePerRecordInOrder)
     // right answer (w2, w4 - e^(2 w5) + 1); Saturn's right answer 44699 s after its miss takes
     // that to 1.47641 and 7.17664.
     EXPECT_EQ(history.serialized(),
-        VersionLine + HeaderLine
-            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\t+01:00\t1.4764\t7.1766\n"
+        VersionLine + WrittenHeaderLine
+            + "Planet\t3\tSaturn <astro:6>\t2\t1\t1\t2024-03-05 21:30:00\t+01:00\t1.4764\t7.1766\tfr:2\n"
               "Gottesname (hebr\u00e4isch)\t1\t\u05d0\u05d4\u05d9\u05d4 <heb:1>\t1\t1\t1\t2024-03-05 09:05:01\t"
-              "+01:00\t3.1730\t5.2824\n"
-              "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\t\t3.1730\t5.2824\n");
+              "+01:00\t3.1730\t5.2824\tr:1\n"
+              "Spalte\\tmit Tab\t32\tZeile 1\\nZeile 2\\r\\\\t kein Tab\\\\\t1\t1\t1\t\t\t3.1730\t5.2824\tr:1\n");
 }
 
 TEST(HistoryFile, WhatIsWrittenReadsBackToTheSameRecords)
@@ -272,10 +274,11 @@ TEST(HistoryFile, ColumnsOfALaterVersionAreWrittenBackAsTheyWere)
     history.recordAnswer({"Planet", 4, "Jupiter"}, false, may);
     const std::string written = history.serialized();
     EXPECT_EQ(written,
-        VersionLine + HeaderLine.substr(0, HeaderLine.size() - 1) + "\tF\u00e4llig\tNotiz\n"
-            + SaturnLine.substr(0, SaturnLine.size() - 1) + "\t2024-04-01\tschwer \\t wie \u05e9\n"
-            + "Sephira\t1\tKether\t2\t1\t1\t2024-05-06 07:08:09\t+02:00\t3.1730\t5.2824\t\t\n"
-              "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t+02:00\t0.4026\t7.1949\t\t\n");
+        VersionLine + WrittenHeaderLine.substr(0, WrittenHeaderLine.size() - 1) + "\tF\u00e4llig\tNotiz\n"
+            + SaturnLine.substr(0, SaturnLine.size() - 1) + "\t\t2024-04-01\tschwer \\t wie \u05e9\n"
+            // Kether's first answer came before the file kept the latest results: one of two known.
+            + "Sephira\t1\tKether\t2\t1\t1\t2024-05-06 07:08:09\t+02:00\t3.1730\t5.2824\tr:2\t\t\n"
+              "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t+02:00\t0.4026\t7.1949\tf:1\t\t\n");
 
     LearningHistory again("unused");
     const LearningHistory::LoadReport reread = again.parse(written, ReadAt);
@@ -294,7 +297,7 @@ TEST(HistoryFile, CommentsBeforeTheHeaderAreKept)
         history.parse("# Quillmere Lernstand, Version 1\n" + comments + "\n" + HeaderLine + SaturnLine, ReadAt);
     EXPECT_EQ(report.skippedLines, 0);
     EXPECT_FALSE(report.needsBackup());
-    EXPECT_EQ(history.serialized(), VersionLine + comments + HeaderLine + SaturnLine);
+    EXPECT_EQ(history.serialized(), VersionLine + comments + WrittenHeaderLine + withRecentUnknown(SaturnLine));
 
     // One that could not be written back as it is costs its line.
     const Read damaged = parsed(VersionLine + "# Windows \xFC\n# Wagen\rR\u00fcckkehr\n" + HeaderLine + SaturnLine);
@@ -420,11 +423,11 @@ TEST(HistoryFile, ParseReplacesTheRecords)
 TEST(HistoryFile, LinesLongerThanTheCapAreSkipped)
 {
     const std::size_t cap = LearningHistory::MaxLineBytes;
-    // "K\t1\t" + cell + "\t1\t1\t1\t\t\t\t" is the cell and 14 more bytes.
+    // "K\t1\t" + cell + "\t1\t1\t1\t\t\t\t\t" is the cell and 15 more bytes.
     const auto fullLine = [](std::size_t length) {
-        return "K\t1\t" + std::string(length - 14, 'x') + "\t1\t1\t1\t\t\t\t\n";
+        return "K\t1\t" + std::string(length - 15, 'x') + "\t1\t1\t1\t\t\t\t\t\n";
     };
-    // Three columns only: a save adds "\t0\t0\t0\t\t\t\t", 10 bytes.
+    // Three columns only: a save adds "\t0\t0\t0\t\t\t\t\t", 11 bytes.
     const auto shortLine = [](std::size_t length) { return "K\t1\t" + std::string(length - 4, 'x') + "\n"; };
     const std::string shortHeader = "Spalte\tZeile\tZelle\n";
     struct Case {
@@ -433,18 +436,19 @@ TEST(HistoryFile, LinesLongerThanTheCapAreSkipped)
         std::size_t kept;
     };
     const std::vector<Case> cases{
-        {"at the cap", HeaderLine + fullLine(cap), 1},
-        {"a byte over the cap", HeaderLine + fullLine(cap + 1), 0},
-        {"far over the cap", HeaderLine + fullLine(10 * cap), 0},
-        {"at the cap as written", shortHeader + shortLine(cap - 10), 1},
-        {"under the cap as read, over it as written", shortHeader + shortLine(cap - 9), 0},
+        {"at the cap", WrittenHeaderLine + fullLine(cap), 1},
+        {"a byte over the cap", WrittenHeaderLine + fullLine(cap + 1), 0},
+        {"far over the cap", WrittenHeaderLine + fullLine(10 * cap), 0},
+        {"at the cap as written", shortHeader + shortLine(cap - 11), 1},
+        {"under the cap as read, over it as written", shortHeader + shortLine(cap - 10), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LearningHistory history("unused");
         // The line after the long one is read as usual.
-        const bool full = c.text.starts_with(HeaderLine);
-        const LearningHistory::LoadReport report = history.parse(c.text + (full ? KetherLine : "Sephira\t1\tKether\n"));
+        const bool full = c.text.starts_with(WrittenHeaderLine);
+        const LearningHistory::LoadReport report =
+            history.parse(c.text + (full ? withRecentUnknown(KetherLine) : "Sephira\t1\tKether\n"));
         EXPECT_EQ(report.skippedLines, c.kept == 1 ? 0 : 1);
         ASSERT_EQ(history.records().size(), c.kept + 1);
         EXPECT_EQ(history.records().back(), full ? kether() : cellRecord("Sephira", 1, "Kether"));
@@ -474,16 +478,16 @@ TEST(HistoryFile, RecordsPastTheCapOnKeptBytesAreSkipped)
     // Lines of 32 KiB, as written, with their line feed.
     const std::size_t lineBytes = 32 * 1024;
     const std::size_t fitting = LearningHistory::MaxKeptBytes / lineBytes;
-    std::string text = HeaderLine;
+    std::string text = WrittenHeaderLine;
     for (std::size_t i = 0; i < fitting + 2; ++i) {
         const std::string column = std::to_string(100000 + i);
-        text += column + "\t1\t" + std::string(lineBytes - 20, 'z') + "\t1\t1\t1\t\t\t\t\n";
+        text += column + "\t1\t" + std::string(lineBytes - 21, 'z') + "\t1\t1\t1\t\t\t\t\t\n";
     }
     LearningHistory history("unused");
     EXPECT_EQ(history.parse(text).skippedLines, 2);
     ASSERT_EQ(history.records().size(), fitting);
     const std::string written = history.serialized();
-    EXPECT_EQ(written.size(), VersionLine.size() + HeaderLine.size() + fitting * lineBytes);
+    EXPECT_EQ(written.size(), VersionLine.size() + WrittenHeaderLine.size() + fitting * lineBytes);
     LearningHistory again("unused");
     EXPECT_EQ(again.parse(written).skippedLines, 0);
     EXPECT_EQ(again.records(), history.records());
@@ -531,8 +535,8 @@ TEST(HistorySave, WritesWhatLoadReadsBack)
     ASSERT_TRUE(history.save(&whyNot));
     EXPECT_EQ(whyNot, "unchanged");
     EXPECT_EQ(dir.read("lernstand.tsv"),
-        VersionLine + HeaderLine + SaturnLine + KetherLine
-            + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t+02:00\t0.4026\t7.1949\n");
+        VersionLine + WrittenHeaderLine + withRecentUnknown(SaturnLine) + withRecentUnknown(KetherLine)
+            + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t+02:00\t0.4026\t7.1949\tf:1\n");
 
     LearningHistory reader(dir.path("lernstand.tsv"));
     const LearningHistory::LoadReport report = reader.load();
@@ -565,6 +569,7 @@ TEST(HistorySave, AFailedSaveSaysWhyAndKeepsTheRecords)
         // Kether's answer was its first under the model.
         CellRecord answered = kether();
         answered.memory = toFourDecimals(Fsrs().first(Grade::Again));
+        answered.recent = "f";
         EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturn(), answered}));
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path("fehlt")));
@@ -586,8 +591,9 @@ TEST(HistoryFile, AVersionOneFileReadsWithoutMemoryState)
     saturnWithoutState.memory = {};
     EXPECT_EQ(history.records(), (std::vector<CellRecord>{saturnWithoutState, kether()}));
     EXPECT_EQ(history.serialized(),
-        VersionLine + HeaderLine + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t+01:00\t\t\n"
-            + KetherLine);
+        VersionLine + WrittenHeaderLine
+            + "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t+01:00\t\t\t\n"
+            + withRecentUnknown(KetherLine));
 }
 
 // A spreadsheet that dropped one of the two state columns leaves no state, but costs no line.
@@ -716,4 +722,65 @@ TEST(HistoryFile, MemoryStatesReadBackToTheSameRecords)
     EXPECT_EQ(reader.parse(text, start.addYears(20)).skippedLines, 0);
     EXPECT_EQ(reader.records(), history.records());
     EXPECT_EQ(reader.serialized(), text);
+}
+
+// The latest results: a save writes them with the count of askings they end at, and they read back.
+TEST(HistoryFile, TheLatestResultsReadBackAsWritten)
+{
+    LearningHistory history("unused");
+    QDateTime when = localTime(2026, 12, 15, 9, 0, 0);
+    for (const bool right : {false, false, true, true, false, true, true}) {
+        history.recordAnswer(kether().key, right, when);
+        when = when.addSecs(3600);
+    }
+    ASSERT_EQ(history.records().size(), 1u);
+    // Seven answers: the first two dropped out.
+    EXPECT_EQ(history.records()[0].recent, "rrfrr");
+    const std::string written = history.serialized();
+    EXPECT_NE(written.find("\trrfrr:7\n"), std::string::npos);
+    const Read read = parsed(written);
+    EXPECT_EQ(read.report.skippedLines, 0);
+    EXPECT_EQ(read.records, history.records());
+    EXPECT_TRUE(knowsRecentResults(read.records[0]));
+}
+
+// What the field Letzte Antworten reads as: the results; unknown when the file has no such column,
+// when the field is empty or when its count is not the line's (an older version answered since,
+// keeping the field as it was); a damaged field costs the line like any other.
+TEST(HistoryFile, TheLatestResultsFieldReadsOrCostsTheLine)
+{
+    const std::string header = withRecentColumn(HeaderLine);
+    // Saturn: asked 5, right 4, streak 2.
+    const std::string saturnStart = SaturnLine.substr(0, SaturnLine.size() - 1) + "\t";
+    struct Case {
+        const char* what;
+        std::string file;
+        bool read;
+        std::string recent;
+    };
+    const std::vector<Case> cases{
+        {"a file without the column", HeaderLine + SaturnLine, true, ""},
+        {"an empty field", header + saturnStart + "\n", true, ""},
+        {"all five", header + saturnStart + "rrfrr:5\n", true, "rrfrr"},
+        {"the last two only, answered before the file kept them", header + saturnStart + "rr:5\n", true, "rr"},
+        {"ending at another count: left behind by an older version", header + saturnStart + "rfrrr:4\n", true, ""},
+        {"more wrong answers than the counts hold", header + saturnStart + "ffrr:5\n", false, ""},
+        {"more right answers than the counts hold", header + saturnStart + "rrrrr:5\n", false, ""},
+        {"six results", header + saturnStart + "rrfrrr:5\n", false, ""},
+        {"no count", header + saturnStart + "rrfrr\n", false, ""},
+        {"another letter", header + saturnStart + "rr+rr:5\n", false, ""},
+        {"a count only", header + saturnStart + ":5\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = parsed(c.file);
+        EXPECT_EQ(read.report.skippedLines, c.read ? 0 : 1);
+        ASSERT_EQ(read.records.size(), c.read ? 1u : 0u);
+        if (c.read) {
+            EXPECT_EQ(read.records[0].recent, c.recent);
+            CellRecord expected = saturn();
+            expected.recent = c.recent;
+            EXPECT_EQ(read.records[0], expected);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline void PrintTo(const CellKey& key, std::ostream* os)
@@ -27,7 +28,8 @@ inline void PrintTo(const CellRecord& record, std::ostream* os)
     PrintTo(record.key, os);
     *os << " asked " << record.asked << ", right " << record.right << ", streak " << record.streak << ", last "
         << (record.lastAsked.isValid() ? record.lastAsked.toString(Qt::ISODate).toStdString() : "never")
-        << ", stability " << record.memory.stability << ", difficulty " << record.memory.difficulty;
+        << ", stability " << record.memory.stability << ", difficulty " << record.memory.difficulty << ", recent \""
+        << record.recent << '"';
 }
 
 inline void PrintTo(const MemoryState& state, std::ostream* os)
@@ -39,6 +41,20 @@ inline void PrintTo(Mastery mastery, std::ostream* os)
 {
     constexpr const char* names[] = {"NeverAsked", "Weak", "Learning", "Known"};
     *os << names[static_cast<int>(mastery)];
+}
+
+// A header line of the columns before Letzte Antworten (ending in Schwierigkeit), with it, as a
+// save writes the header.
+inline std::string withRecentColumn(const std::string& header)
+{
+    return header.substr(0, header.size() - 1) + "\tLetzte Antworten\n";
+}
+
+// A line of a file without the column Letzte Antworten as a save writes it: the latest results
+// unknown, the field empty.
+inline std::string withRecentUnknown(const std::string& line)
+{
+    return line.substr(0, line.size() - 1) + "\t\n";
 }
 
 // A local time to the second; history_test runs in Berlin's zone (BerlinTime.cpp).
@@ -66,16 +82,18 @@ inline CellRecord cellRecord(std::string column, int row, std::string cell, int 
     return record;
 }
 
-// The record's counts, key and time alone, for tests of what the memory state has no part in.
+// The record's counts, key and time alone, for tests of what the memory state and the latest
+// results have no part in.
 inline CellRecord withoutMemory(CellRecord record)
 {
     record.memory = {};
+    record.recent.clear();
     return record;
 }
 
 inline std::vector<CellRecord> withoutMemory(std::vector<CellRecord> records)
 {
     for (CellRecord& record : records)
-        record.memory = {};
+        record = withoutMemory(std::move(record));
     return records;
 }

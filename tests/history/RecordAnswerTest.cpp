@@ -54,6 +54,24 @@ TEST(RecordAnswer, CountsAndStreakFollowTheAnswers)
     }
 }
 
+TEST(RecordAnswer, KeepsTheLastFiveResults)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"r", "r"}, {"w", "f"}, {"rrw", "rrf"}, {"rrwrw", "rrfrf"}, {"wrrrrr", "rrrrr"}, {"rrrrrrrww", "rrrff"},
+    };
+    for (const auto& [answers, recent] : cases) {
+        SCOPED_TRACE("answers " + answers);
+        LearningHistory history("unused");
+        QDateTime when = localTime(2024, 3, 5, 14, 7, 0);
+        for (const char answer : answers) {
+            when = when.addSecs(9);
+            history.recordAnswer(Saturn, answer == 'r', when);
+        }
+        EXPECT_EQ(history.find(Saturn)->recent, recent);
+        EXPECT_TRUE(knowsRecentResults(*history.find(Saturn)));
+    }
+}
+
 TEST(RecordAnswer, MasteryComesFromTheStreak)
 {
     struct Case {
@@ -254,9 +272,12 @@ TEST(RecordAnswer, WithoutStateOrTimeTheNextAnswerStartsTheState)
             LearningHistory history("unused");
             ASSERT_EQ(history.parse(c.file).skippedLines, 0);
             history.recordAnswer(Saturn, right, when);
-            EXPECT_EQ(*history.find(Saturn),
-                cellRecord(Saturn.column, Saturn.row, Saturn.cell, 6, right ? 5 : 4, right ? 3 : 0, when,
-                    toFourDecimals(fsrs.first(right ? Grade::Good : Grade::Again))));
+            CellRecord expected = cellRecord(Saturn.column, Saturn.row, Saturn.cell, 6, right ? 5 : 4,
+                right ? 3 : 0, when, toFourDecimals(fsrs.first(right ? Grade::Good : Grade::Again)));
+            // The five answers before were not kept.
+            expected.recent = right ? "r" : "f";
+            EXPECT_EQ(*history.find(Saturn), expected);
+            EXPECT_FALSE(knowsRecentResults(*history.find(Saturn)));
         }
     }
     // An answer at no known time leaves the next one without the days between them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,4 +113,113 @@ TEST(DrillOrder, NothingToDrill)
 {
     EXPECT_TRUE(drillOrder({}, Fsrs()).empty());
     EXPECT_TRUE(drillOrder({notDue(1, 3, 3), withoutMemory(2, 9, 9)}, Fsrs()).empty());
+}
+
+namespace {
+
+// Asked, not due; its recent answers known when recentAsked > 0.
+DrillCandidate withRecent(int id, int asked, int right, int recentAsked, int recentRight)
+{
+    DrillCandidate c = notDue(id, asked, right);
+    c.recentAsked = recentAsked;
+    c.recentRight = recentRight;
+    return c;
+}
+
+constexpr double SecondsPerDay = 86400;
+
+} // namespace
+
+TEST(DrillOrder, OftenMissedGoesByTheRecentAnswersWhenKnown)
+{
+    struct Case {
+        const char* what;
+        int asked, right, recentAsked, recentRight;
+        bool drilled;
+    };
+    const std::vector<Case> cases{
+        {"missed early on, right the last five times", 20, 10, 5, 5, false},
+        {"right for long, missed two of the last five", 20, 17, 5, 3, true},
+        {"four of the last five", 20, 10, 5, 4, false},
+        {"recent unknown: half right over its life", 20, 10, 0, 0, true},
+        {"recent unknown: 17 of 20 over its life", 20, 17, 0, 0, false},
+        {"asked twice, both known", 2, 1, 2, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DrillCandidate cell = withRecent(7, c.asked, c.right, c.recentAsked, c.recentRight);
+        EXPECT_EQ(oftenMissed(cell), c.drilled);
+        EXPECT_EQ(drillOrder({cell}, Fsrs()), c.drilled ? std::vector<int>{7} : std::vector<int>{});
+    }
+    // The order among the missed too: 1 of the last 5 comes before 3 of 5, whatever the life counts.
+    EXPECT_EQ(drillOrder({withRecent(1, 10, 2, 5, 3), withRecent(2, 10, 9, 5, 1)}, Fsrs()),
+              (std::vector<int>{2, 1}));
+}
+
+TEST(DrillOrder, ACellAnsweredInTheLastTenMinutesRests)
+{
+    // Due after 14.4 minutes (the least stability the model keeps), and missed.
+    const auto dueCell = [](double seconds) {
+        return DrillCandidate{1, true, 4, 4, {Fsrs::MinStability, 5}, seconds / SecondsPerDay};
+    };
+    const auto missedCell = [](double seconds) { return DrillCandidate{1, true, 4, 1, {}, seconds / SecondsPerDay}; };
+    struct Case {
+        const char* what;
+        DrillCandidate cell;
+        bool drilled;
+    };
+    DrillCandidate untimed = missedCell(0);
+    untimed.lastTimeKnown = false;
+    const std::vector<Case> cases{
+        {"due, answered 15:00 ago", dueCell(900), true},
+        {"missed, answered just now", missedCell(0), false},
+        {"missed, answered 9:59 ago", missedCell(599), false},
+        {"missed, answered 10:00 ago", missedCell(600), true},
+        {"missed, time of the last answer unknown", untimed, true},
+        {"never asked", fresh(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(drillOrder({c.cell}, Fsrs()), c.drilled ? std::vector<int>{1} : std::vector<int>{});
+    }
+}
+
+TEST(DrillOrder, NewCellsOfTheStartColumnComeFirst)
+{
+    std::vector<DrillCandidate> cells{fresh(1), fresh(2), fresh(3), fresh(4), fresh(5), notDue(6, 2, 0)};
+    cells[2].inStartColumn = true;
+    cells[4].inStartColumn = true;
+    // After the missed cell: the start column's new cells, then the others, each in the given order.
+    EXPECT_EQ(drillOrder(cells, Fsrs()), (std::vector<int>{6, 3, 5, 1, 2, 4}));
+    EXPECT_EQ(drillOrder(cells, Fsrs(), 3), (std::vector<int>{6, 3, 5}));
+    EXPECT_EQ(drillOrder(cells, Fsrs(), 4), (std::vector<int>{6, 3, 5, 1}));
+}
+
+TEST(DrillOrder, DaysUntilACellLeftOutComesIntoTheDrill)
+{
+    const Fsrs fsrs;
+    DrillCandidate untimed = notDue(1, 4, 1);
+    untimed.lastTimeKnown = false;
+    struct Case {
+        const char* what;
+        DrillCandidate cell;
+        std::optional<double> days;
+    };
+    const std::vector<Case> cases{
+        {"known, stability 10: when it falls due", notDue(1, 5, 5), fsrs.intervalDays(10)},
+        {"known but resting, due within the rest", {1, true, 4, 4, {0.001, 5}, 0}, RestingDays},
+        {"often missed: when it stops resting", notDue(1, 4, 1), RestingDays},
+        {"often missed over the last five, known over its life", withRecent(1, 20, 18, 5, 2), RestingDays},
+        {"no time of its last answer", untimed, std::nullopt},
+        {"no memory state, not missed", withoutMemory(1, 5, 5), std::nullopt},
+        {"never asked", fresh(1), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<double> days = daysUntilDrilled(c.cell, fsrs);
+        ASSERT_EQ(days.has_value(), c.days.has_value());
+        if (days) {
+            EXPECT_DOUBLE_EQ(*days, *c.days);
+        }
+    }
 }
