@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "KnowledgeBase.h"
 #include "TextFile.h"
+#include "TsvFields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,14 @@
 #include <utility>
 
 namespace {
+
+using tsv::appendEscaped;
+using tsv::firstOf;
+using tsv::isBlank;
+using tsv::isValidUtf8;
+using tsv::numberOf;
+using tsv::splitFields;
+using tsv::unescaped;
 
 // The version line. A reader finds the columns by their names, so columns added later need no
 // new version as long as a file of an earlier version reads as it did.
@@ -142,40 +151,6 @@ std::optional<int> offsetOf(std::string_view text)
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-// Where the first of the characters stands, or npos; find_first_of would look each character up
-// in the set with a call of its own.
-template <char... Characters>
-std::size_t firstOf(std::string_view text)
-{
-    const auto at = std::find_if(text.begin(), text.end(), [](char c) { return ((c == Characters) || ...); });
-    return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
-}
-
-// Tab, line breaks and the backslash itself would break the line apart or make it ambiguous.
-void appendEscaped(std::string& out, std::string_view field)
-{
-    for (;;) {
-        const std::size_t special = firstOf<'\t', '\r', '\n', '\\'>(field);
-        out.append(field.substr(0, special));
-        if (special == std::string_view::npos)
-            return;
-        switch (field[special]) {
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        default:
-            out += "\\\\";
-        }
-        field.remove_prefix(special + 1);
-    }
-}
-
 // The fields Zuletzt and UTC-Versatz: "yyyy-MM-dd HH:mm:ss" at the time's own offset and the
 // offset "+hh:mm"; both empty for an invalid time or one beyond the four-digit years.
 void appendTime(std::string& out, const QDateTime& when)
@@ -250,111 +225,7 @@ void appendRecord(std::string& out, const CellRecord& record)
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-void splitFields(std::string_view line, std::vector<std::string_view>& fields)
-{
-    fields.clear();
-    for (;;) {
-        const std::size_t tab = line.find('\t');
-        fields.push_back(line.substr(0, tab));
-        if (tab == std::string_view::npos)
-            return;
-        line.remove_prefix(tab + 1);
-    }
-}
 
-// A spreadsheet writes an empty row as an empty line or as nothing but tabs.
-bool isBlank(std::string_view line)
-{
-    return line.find_first_not_of('\t') == std::string_view::npos;
-}
-
-bool isValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // The lead byte tells how many continuation bytes follow and the least code point that
-        // needs that many.
-        std::size_t extra = 0;
-        char32_t lowest = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            lowest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            lowest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            lowest = 0x10000;
-        } else {
-            return false;
-        }
-        char32_t codePoint = lead & (0x3Fu >> extra);
-        if (text.size() - i <= extra)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms, UTF-16 surrogates and code points past Unicode are not UTF-8.
-        if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-// The field's text, or nothing when it is not what the writer writes: invalid UTF-8, a bare
-// carriage return or a backslash that starts no escape.
-std::optional<std::string> unescaped(std::string_view field)
-{
-    if (!isValidUtf8(field))
-        return std::nullopt;
-    std::string text;
-    for (;;) {
-        const std::size_t special = firstOf<'\\', '\r'>(field);
-        text.append(field.substr(0, special));
-        if (special == std::string_view::npos)
-            return text;
-        if (field[special] == '\r' || special + 1 == field.size())
-            return std::nullopt;
-        switch (field[special + 1]) {
-        case 't':
-            text += '\t';
-            break;
-        case 'r':
-            text += '\r';
-            break;
-        case 'n':
-            text += '\n';
-            break;
-        case '\\':
-            text += '\\';
-            break;
-        default:
-            return std::nullopt;
-        }
-        field.remove_prefix(special + 2);
-    }
-}
-
-// Digits only: no sign, no blanks, nothing past what an int holds.
-std::optional<int> numberOf(std::string_view field)
-{
-    if (field.empty() || field.front() == '-')
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size())
-        return std::nullopt;
-    return value;
-}
 
 // Digits with an optional fraction ("3.1730", "12"): no sign, no exponent, no comma; nothing
 // when the text is anything else or too large for a double.
@@ -903,14 +774,11 @@ std::string LearningHistory::serialized() const
     return text;
 }
 
-bool LearningHistory::save(std::string* whyNot) const
+SaveResult LearningHistory::save() const
 {
-    std::string reason = "Ohne Sicherungskopie bleibt die Datei unver\xE4ndert";
-    if (!savingWithheld_ && writeFileAtomically(path_, serialized(), &reason))
-        return true;
-    if (whyNot)
-        *whyNot = path_ + ": " + reason;
-    return false;
+    if (savingWithheld_)
+        return SaveResult::failed(path_ + ": Ohne Sicherungskopie bleibt die Datei unver\xE4ndert");
+    return saveFileAtomically(path_, serialized());
 }
 
 QString problemNotice(const LearningHistory::LoadReport& report)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Fsrs.h"
+#include "SaveResult.h"
 
 #include <QDateTime>
 #include <QString>
@@ -171,10 +172,8 @@ public:
     // The file's content: version line, the comments the file had before its header, the header
     // line, one line per record. Columns the file had besides ours follow ours, as they were.
     std::string serialized() const;
-    // Writes the file in one step; false when it could not, whyNot (when given) then receives
-    // "path: reason" in Windows-1252, as the options file and the high scores give it. Also false
-    // while savingWithheld().
-    bool save(std::string* whyNot = nullptr) const;
+    // Writes the file in one step. Refused while savingWithheld().
+    SaveResult save() const;
     // True after a load that found a file it could neither read nor copy: saving over it would
     // lose what it holds, so save() does not, until the next load.
     bool savingWithheld() const { return savingWithheld_; }

@@ -102,10 +102,9 @@ void AnswerLog::tellLoadProblem(const QString& message)
 
 void AnswerLog::save()
 {
-    std::string whyNot;
     // A history withheld from saving was told about with the load's notice already.
-    if (!history_.save(&whyNot) && !history_.savingWithheld())
-        saveNotice_.report(whyNot);
+    if (const SaveResult saved = history_.save(); !saved && !history_.savingWithheld())
+        saveNotice_.report(saved.whyNot());
 }
 
 void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right, AnswerMode mode, const QDateTime& when)

@@ -246,9 +246,9 @@ TEST(HistoryBackup, WithoutTheCopyTheFileIsNotSavedOver)
     EXPECT_EQ(history.records().size(), 2u);
     for (const bool right : {true, false}) {
         history.recordAnswer({"Planet", 4, "Jupiter"}, right, ReadAt);
-        std::string whyNot;
-        EXPECT_FALSE(history.save(&whyNot));
-        EXPECT_EQ(whyNot, path + ": Ohne Sicherungskopie bleibt die Datei unver\xE4ndert");
+        const SaveResult saved = history.save();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.whyNot(), path + ": Ohne Sicherungskopie bleibt die Datei unver\xE4ndert");
     }
     EXPECT_EQ(history.find({"Planet", 4, "Jupiter"})->asked, 2);
     EXPECT_EQ(dir.read("lernstand.tsv"), damaged);

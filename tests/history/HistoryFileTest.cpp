@@ -531,9 +531,9 @@ TEST(HistorySave, WritesWhatLoadReadsBack)
     EXPECT_EQ(history.path(), dir.path("lernstand.tsv"));
     history.parse(VersionLine + HeaderLine + SaturnLine + KetherLine);
     history.recordAnswer({"Planet", 4, "Jupiter"}, false, localTime(2024, 5, 6, 7, 8, 9));
-    std::string whyNot = "unchanged";
-    ASSERT_TRUE(history.save(&whyNot));
-    EXPECT_EQ(whyNot, "unchanged");
+    const SaveResult saved = history.save();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.whyNot(), "");
     EXPECT_EQ(dir.read("lernstand.tsv"),
         VersionLine + WrittenHeaderLine + withRecentUnknown(SaturnLine) + withRecentUnknown(KetherLine)
             + "Planet\t4\tJupiter\t1\t0\t0\t2024-05-06 07:08:09\t+02:00\t0.4026\t7.1949\tf:1\n");
@@ -562,10 +562,10 @@ TEST(HistorySave, AFailedSaveSaysWhyAndKeepsTheRecords)
         LearningHistory history(c.path);
         history.parse(VersionLine + HeaderLine + SaturnLine);
         history.recordAnswer(kether().key, false, kether().lastAsked);
-        std::string whyNot;
-        EXPECT_FALSE(history.save(&whyNot));
+        const SaveResult saved = history.save();
+        EXPECT_FALSE(saved);
         EXPECT_FALSE(history.save());
-        EXPECT_EQ(whyNot, c.path + ": " + c.reason);
+        EXPECT_EQ(saved.whyNot(), c.path + ": " + c.reason);
         // Kether's answer was its first under the model.
         CellRecord answered = kether();
         answered.memory = toFourDecimals(Fsrs().first(Grade::Again));

@@ -125,10 +125,7 @@ SaveTarget historyTarget(const TempDir& dir)
             ASSERT_EQ(version, 2);
             history->recordAnswer(answered, true, now);
         },
-        [history] {
-            std::string whyNot;
-            return history->save(&whyNot) ? SaveResult::written() : SaveResult::failed(whyNot);
-        },
+        [history] { return history->save(); },
         [path, played](int version) {
             LearningHistory reader(path);
             EXPECT_TRUE(reader.load().found);

@@ -331,10 +331,7 @@ TEST(KilledWhileSaving, LearningHistoryIsAlwaysOneWholeSave)
     SaveTarget target{std::filesystem::path(path).parent_path().string(), "lernstand.tsv",
         {historyText(versions[0]), historyText(versions[1])},
         [&](int version) { current = &histories.at(static_cast<std::size_t>(version - 1)); },
-        [&] {
-            std::string whyNot;
-            return current->save(&whyNot) ? SaveResult::written() : SaveResult::failed(whyNot);
-        },
+        [&] { return current->save(); },
         [&](int version) {
             LearningHistory fresh(path);
             const LearningHistory::LoadReport report = fresh.load();

@@ -201,9 +201,9 @@ TEST_P(ReadOnlyDaten, LearningHistoryIsKeptUntilTheFolderCanBeWritten)
     const CellKey newCell{"Planet", 3, "Saturn <astro:6>"};
     for (const auto& [key, right] : {std::pair{asked, false}, std::pair{newCell, true}, std::pair{asked, true}}) {
         history.recordAnswer(key, right, now);
-        std::string whyNot;
-        EXPECT_FALSE(history.save(&whyNot));
-        EXPECT_EQ(whyNot, path + ": " + reasonFor(GetParam()));
+        const SaveResult saved = history.save();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.whyNot(), path + ": " + reasonFor(GetParam()));
     }
     const std::vector<CellRecord> played = history.records();
     ASSERT_EQ(played.size(), firstHistory().size() + 1);
