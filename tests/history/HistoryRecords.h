@@ -70,7 +70,7 @@ inline MemoryState toFourDecimals(const MemoryState& state)
 }
 
 inline CellRecord cellRecord(std::string column, int row, std::string cell, int asked = 0, int right = 0,
-    int streak = 0, QDateTime lastAsked = {}, MemoryState memory = {})
+    int streak = 0, QDateTime lastAsked = {}, MemoryState memory = {}, std::string recent = {})
 {
     CellRecord record;
     record.key = {std::move(column), row, std::move(cell)};
@@ -79,6 +79,7 @@ inline CellRecord cellRecord(std::string column, int row, std::string cell, int 
     record.streak = streak;
     record.lastAsked = std::move(lastAsked);
     record.memory = memory;
+    record.recent = std::move(recent);
     return record;
 }
 

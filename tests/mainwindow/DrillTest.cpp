@@ -4,6 +4,7 @@
 #include "Fsrs.h"
 #include "LearningHistory.h"
 #include "ReviewDialog.h"
+#include "TestKnowledgeBase.h"
 #include "WindowFixture.h"
 
 #include "RandomSource.h"
@@ -20,24 +21,9 @@ namespace {
 
 const std::string Drill = "Schw\xE4" "chen \xFC" "ben";
 
-// Three columns of six cells on the paths 11..16.
-std::string drillKnowledgeBase()
-{
-    KbFileBuilder file(3, 16);
-    file.name(1, "Name").name(2, "Farbe").name(3, "Zahl");
-    const char* names[] = {"Aleph", "Beth", "Gimel", "Daleth", "He", "Waw"};
-    const char* colours[] = {"Gelb", "Blau", "Rot", "Gruen", "Violett", "Orange"};
-    for (int i = 0; i < 6; ++i) {
-        file.cell(1, 11 + i, names[i]);
-        file.cell(2, 11 + i, colours[i]);
-        file.cell(3, 11 + i, std::to_string(i + 1));
-    }
-    return file.text();
-}
-
 FolderFiles drillFiles(const std::string& history = {})
 {
-    return {.knowledgeBase = drillKnowledgeBase(), .history = history};
+    return {.knowledgeBase = namesColoursNumbersKnowledgeBase(), .history = history};
 }
 
 const std::string HistoryHeader = "# Quillmere Lernstand, Version 2\nSpalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\t"
@@ -68,7 +54,7 @@ struct DrillBase {
 
     DrillBase()
     {
-        folder.write("Daten/Kabb.odb", drillKnowledgeBase());
+        folder.write("Daten/Kabb.odb", namesColoursNumbersKnowledgeBase());
         base.emplace(&debug);
     }
 };
@@ -214,7 +200,7 @@ TEST(Drill, CellsThatAreGoneAreLeftOutAndKept)
 TEST(DrillQuestions, DueThenMissedThenNew)
 {
     GameFolder folder;
-    folder.write("Daten/Kabb.odb", drillKnowledgeBase());
+    folder.write("Daten/Kabb.odb", namesColoursNumbersKnowledgeBase());
     StringLineList debug;
     const KnowledgeBase base(&debug);
     LearningHistory history("unused.tsv");

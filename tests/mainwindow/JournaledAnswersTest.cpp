@@ -4,6 +4,7 @@
 // journal that cannot be written is told once while the game goes on.
 #include "AnswerJournal.h"
 #include "LearningHistory.h"
+#include "TestKnowledgeBase.h"
 #include "WindowFixture.h"
 
 #include <QElapsedTimer>
@@ -15,24 +16,9 @@ namespace {
 
 const QColor blue(0, 0, 255);
 
-// Column 1 names the paths 11..16, column 2 gives them colours, column 3 numbers.
-std::string journalKnowledgeBase()
-{
-    KbFileBuilder file(3, 16);
-    file.name(1, "Name").name(2, "Farbe").name(3, "Zahl");
-    const char* names[] = {"Aleph", "Beth", "Gimel", "Daleth", "He", "Waw"};
-    const char* colours[] = {"Gelb", "Blau", "Rot", "Gruen", "Violett", "Orange"};
-    for (int i = 0; i < 6; ++i) {
-        file.cell(1, 11 + i, names[i]);
-        file.cell(2, 11 + i, colours[i]);
-        file.cell(3, 11 + i, std::to_string(i + 1));
-    }
-    return file.text();
-}
-
 FolderFiles journalFiles(const std::string& history = {})
 {
-    return {.knowledgeBase = journalKnowledgeBase(), .history = history};
+    return {.knowledgeBase = namesColoursNumbersKnowledgeBase(), .history = history};
 }
 
 const std::string JournalPath = "Daten/antworten.tsv";

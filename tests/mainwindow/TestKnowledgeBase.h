@@ -21,3 +21,19 @@ inline std::string testKnowledgeBase()
         file.cell(3, row, "N" + std::to_string(row));
     return file.text();
 }
+
+// Three sorted columns of six cells on the paths 11..16: names, colours and numbers. Every cell
+// differs, so a drill or the journal can tell each answer apart.
+inline std::string namesColoursNumbersKnowledgeBase()
+{
+    KbFileBuilder file(3, 16);
+    file.name(1, "Name").name(2, "Farbe").name(3, "Zahl");
+    const char* names[] = {"Aleph", "Beth", "Gimel", "Daleth", "He", "Waw"};
+    const char* colours[] = {"Gelb", "Blau", "Rot", "Gruen", "Violett", "Orange"};
+    for (int i = 0; i < 6; ++i) {
+        file.cell(1, 11 + i, names[i]);
+        file.cell(2, 11 + i, colours[i]);
+        file.cell(3, 11 + i, std::to_string(i + 1));
+    }
+    return file.text();
+}

@@ -212,7 +212,7 @@ TEST(DamagedFile, LearningHistoryDamagedAtAnyByte)
 
     // A new cell: its first right answer under the model.
     const CellRecord newAnswer = cellRecord("Planet", 3, "Saturn <astro:6>", 1, 1, 1,
-        QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)), toFourDecimals(Fsrs().first(Grade::Good)));
+        QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)), toFourDecimals(Fsrs().first(Grade::Good)), "r");
     TempDir dir;
     const std::string path = dir.path("lernstand.tsv");
     for (const Damage damage : {Damage::Cut, Damage::ZeroedEnd}) {

@@ -216,7 +216,7 @@ TEST_P(ReadOnlyDaten, LearningHistoryIsKeptUntilTheFolderCanBeWritten)
     const MemoryState answered = toFourDecimals(fsrs.next(missed, 0, Grade::Good));
     ASSERT_NE(history.find(asked), nullptr);
     EXPECT_EQ(*history.find(asked),
-        cellRecord(asked.column, asked.row, asked.cell, before.asked + 2, before.right + 1, 1, now, answered))
+        cellRecord(asked.column, asked.row, asked.cell, before.asked + 2, before.right + 1, 1, now, answered, "fr"))
         << "the session's answers were lost";
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(namesIn(daten), std::vector<std::string>{"lernstand.tsv"});
@@ -257,7 +257,7 @@ TEST_P(ReadOnlyDaten, LearningHistoryOfAFirstStartCreatesNoFile)
     EXPECT_TRUE(history.save());
     EXPECT_EQ(readBytes(daten + "/lernstand.tsv"),
         historyText({cellRecord(
-            "Planet", 3, "Saturn <astro:6>", 1, 1, 1, now, toFourDecimals(Fsrs().first(Grade::Good)))}));
+            "Planet", 3, "Saturn <astro:6>", 1, 1, 1, now, toFourDecimals(Fsrs().first(Grade::Good)), "r")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, ReadOnlyDaten,

@@ -357,10 +357,12 @@ inline Table secondTable()
 
 inline const std::string HistoryHead =
     "# Quillmere Lernstand, Version 2\n"
-    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tUTC-Versatz\tStabilit\u00e4t\tSchwierigkeit\n";
+    "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tUTC-Versatz\tStabilit\u00e4t\tSchwierigkeit\t"
+    "Letzte Antworten\n";
 
 // The line of a record whose texts hold nothing that needs an escape; the state with four
-// decimals, both fields empty without one.
+// decimals, both fields empty without one; the latest results with the count they end at
+// ("rfr:3"), empty when none are kept.
 inline std::string historyLine(const CellRecord& r)
 {
     // The time at its offset from UTC, and the offset "+hh:mm".
@@ -374,7 +376,8 @@ inline std::string historyLine(const CellRecord& r)
     };
     return r.key.column + "\t" + std::to_string(r.key.row) + "\t" + r.key.cell + "\t" + std::to_string(r.asked)
         + "\t" + std::to_string(r.right) + "\t" + std::to_string(r.streak) + "\t" + time + "\t"
-        + decimal(r.memory.stability) + "\t" + decimal(r.memory.difficulty) + "\n";
+        + decimal(r.memory.stability) + "\t" + decimal(r.memory.difficulty) + "\t"
+        + (r.recent.empty() ? std::string() : r.recent + ":" + std::to_string(r.asked)) + "\n";
 }
 
 inline std::string historyText(const std::vector<CellRecord>& records)
