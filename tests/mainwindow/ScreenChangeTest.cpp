@@ -48,6 +48,9 @@ TEST(ScreenChange, TheWindowIsDrawnAnewAtEachScreensRatioAndTheGameGoesOn)
     const int answered = p.curRow();
     w.clickTree(answered);
     ASSERT_EQ(p.game().GetPoints(), 1);
+    // The mouse leaves the answered element: a move that the screen change brings at the cursor
+    // would otherwise light it for the hover, over its mark.
+    QTest::mouseMove(p.treeBox(), QPoint(1, 1));
 
     const std::array<PaintBox*, 4> boxes{p.treeBox(), p.wantedBox(), p.resultBox(), p.tableBox()};
     for (QScreen* screen : {sharp, plain}) {
