@@ -121,28 +121,8 @@ bool appendTime(std::string& out, const QDateTime& when)
     const QTime time = wall.time();
     if (date.year() < 1 || date.year() > 9999)
         return false;
-    std::array<char, 25> text{};
-    const auto put = [&text](std::size_t at, int value, std::size_t width) {
-        for (std::size_t i = at + width; i > at; value /= 10)
-            text[--i] = static_cast<char>('0' + value % 10);
-    };
-    put(0, date.year(), 4);
-    text[4] = '-';
-    put(5, date.month(), 2);
-    text[7] = '-';
-    put(8, date.day(), 2);
-    text[10] = 'T';
-    put(11, time.hour(), 2);
-    text[13] = ':';
-    put(14, time.minute(), 2);
-    text[16] = ':';
-    put(17, time.second(), 2);
-    text[19] = offset < 0 ? '-' : '+';
-    const int minutes = std::abs(offset) / 60;
-    put(20, minutes / 60, 2);
-    text[22] = ':';
-    put(23, minutes % 60, 2);
-    out.append(text.data(), text.size());
+    tsv::appendWallTime(out,
+        {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), offset}, 'T', "");
     return true;
 }
 

@@ -161,30 +161,8 @@ void appendTime(std::string& out, const QDateTime& when)
         out += '\t';
         return;
     }
-    const int offset = when.offsetFromUtc();
-    const int offsetMinutes = (offset < 0 ? -offset : offset) / 60;
-    std::array<char, 26> text{};
-    const auto put = [&text](std::size_t at, int value, std::size_t width) {
-        for (std::size_t i = at + width; i > at; value /= 10)
-            text[--i] = static_cast<char>('0' + value % 10);
-    };
-    put(0, date.year(), 4);
-    text[4] = '-';
-    put(5, date.month(), 2);
-    text[7] = '-';
-    put(8, date.day(), 2);
-    text[10] = ' ';
-    put(11, time.hour(), 2);
-    text[13] = ':';
-    put(14, time.minute(), 2);
-    text[16] = ':';
-    put(17, time.second(), 2);
-    text[19] = '\t';
-    text[20] = offset < 0 ? '-' : '+';
-    put(21, offsetMinutes / 60, 2);
-    text[23] = ':';
-    put(24, offsetMinutes % 60, 2);
-    out.append(text.data(), text.size());
+    tsv::appendWallTime(out, {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
+        when.offsetFromUtc()}, ' ', "\t");
 }
 
 // One record's line without its line feed and the file's later columns, its fields in the order

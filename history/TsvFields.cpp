@@ -130,4 +130,31 @@ std::optional<int> numberOf(std::string_view field)
     return value;
 }
 
+void appendWallTime(std::string& out, const WallTime& time, char beforeTime, std::string_view beforeOffset)
+{
+    const auto put = [&out](int value, int width) {
+        char digits[4];
+        for (int i = width; i > 0; value /= 10)
+            digits[--i] = static_cast<char>('0' + value % 10);
+        out.append(digits, static_cast<std::size_t>(width));
+    };
+    put(time.year, 4);
+    out += '-';
+    put(time.month, 2);
+    out += '-';
+    put(time.day, 2);
+    out += beforeTime;
+    put(time.hour, 2);
+    out += ':';
+    put(time.minute, 2);
+    out += ':';
+    put(time.second, 2);
+    out += beforeOffset;
+    out += time.offsetSeconds < 0 ? '-' : '+';
+    const int minutes = (time.offsetSeconds < 0 ? -time.offsetSeconds : time.offsetSeconds) / 60;
+    put(minutes / 60, 2);
+    out += ':';
+    put(minutes % 60, 2);
+}
+
 } // namespace tsv

@@ -38,4 +38,12 @@ bool isBlank(std::string_view line);
 // Digits only: no sign, no blanks, nothing past what an int holds.
 std::optional<int> numberOf(std::string_view field);
 
+// A wall time of the years 1..9999 with its offset from UTC, as the files write it: "yyyy-MM-dd",
+// beforeTime, "HH:mm:ss", beforeOffset, "+hh:mm" (the offset's seconds are left out, its sign kept).
+struct WallTime {
+    int year, month, day, hour, minute, second;
+    int offsetSeconds;
+};
+void appendWallTime(std::string& out, const WallTime& time, char beforeTime, std::string_view beforeOffset);
+
 } // namespace tsv

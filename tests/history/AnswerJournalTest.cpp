@@ -622,19 +622,6 @@ namespace {
 
 class ReadOnlyJournalFolder : public testing::TestWithParam<ReadOnlyMethod> { };
 
-std::string reasonFor(ReadOnlyMethod method)
-{
-    switch (method) {
-    case ReadOnlyMethod::ImmutableFolder:
-        return "Die Operation ist nicht erlaubt";
-    case ReadOnlyMethod::ReadOnlyBindMount:
-        return "Das Dateisystem ist nur lesbar";
-    case ReadOnlyMethod::OrdinaryUser:
-        return "Keine Berechtigung";
-    }
-    return {};
-}
-
 } // namespace
 
 // No journal can be made in a read-only folder: the append fails with the file system's reason

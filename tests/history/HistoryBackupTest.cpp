@@ -311,20 +311,6 @@ std::string methodName(const testing::TestParamInfo<ReadOnlyMethod>& info)
     return shortName(info.param);
 }
 
-// Why the copy could not be made, by the way the folder was made read-only.
-std::string reasonFor(ReadOnlyMethod method)
-{
-    switch (method) {
-    case ReadOnlyMethod::ImmutableFolder:
-        return "Die Operation ist nicht erlaubt";
-    case ReadOnlyMethod::ReadOnlyBindMount:
-        return "Das Dateisystem ist nur lesbar";
-    case ReadOnlyMethod::OrdinaryUser:
-        return "Keine Berechtigung";
-    }
-    return {};
-}
-
 } // namespace
 
 // A damaged file in a read-only folder: no copy, nothing written, the records and answers kept

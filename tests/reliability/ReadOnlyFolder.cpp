@@ -61,6 +61,19 @@ const char* shortName(ReadOnlyMethod method)
     return "Unknown";
 }
 
+std::string reasonFor(ReadOnlyMethod method)
+{
+    switch (method) {
+    case ReadOnlyMethod::ImmutableFolder:
+        return "Die Operation ist nicht erlaubt";
+    case ReadOnlyMethod::ReadOnlyBindMount:
+        return "Das Dateisystem ist nur lesbar";
+    case ReadOnlyMethod::OrdinaryUser:
+        return "Keine Berechtigung";
+    }
+    return {};
+}
+
 ReadOnlyFolder::ReadOnlyFolder(ReadOnlyMethod method, std::string folder)
     : method_(method)
     , folder_(std::move(folder))

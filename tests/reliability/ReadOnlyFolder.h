@@ -27,6 +27,10 @@ const char* describe(ReadOnlyMethod method);
 // The method's short name, for test names and messages.
 const char* shortName(ReadOnlyMethod method);
 
+// Why a file cannot be written in a folder made read-only so, as the player is told (German, in
+// Windows-1252).
+std::string reasonFor(ReadOnlyMethod method);
+
 inline void PrintTo(ReadOnlyMethod method, std::ostream* os)
 {
     *os << shortName(method);

@@ -43,20 +43,6 @@ bool writableInPlace(const std::string& path)
     return true;
 }
 
-// What the player is told about a failed save, by the way the folder was made read-only.
-std::string reasonFor(ReadOnlyMethod method)
-{
-    switch (method) {
-    case ReadOnlyMethod::ImmutableFolder:
-        return "Die Operation ist nicht erlaubt";
-    case ReadOnlyMethod::ReadOnlyBindMount:
-        return "Das Dateisystem ist nur lesbar";
-    case ReadOnlyMethod::OrdinaryUser:
-        return "Keine Berechtigung";
-    }
-    return {};
-}
-
 } // namespace
 
 TEST_P(ReadOnlyDaten, SavesFailAndTheSessionIsKeptUntilTheFolderCanBeWritten)
