@@ -3,6 +3,7 @@
 #include "Conversions.h"
 #include "LineList.h"
 
+#include <QLockFile>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 namespace {
 
 // The journal's file beside the history's.
+// How long an answer waits for another instance's save of the history.
+constexpr int LockWaitMilliseconds = 2000;
+
 std::string journalPathBeside(const std::string& historyPath)
 {
     return std::filesystem::path(historyPath).replace_filename("antworten.tsv").generic_string();
@@ -102,9 +106,24 @@ void AnswerLog::tellLoadProblem(const QString& message)
 
 void AnswerLog::save()
 {
+    const SaveResult saved = history_.save();
+    unsaved_ = !saved;
     // A history withheld from saving was told about with the load's notice already.
-    if (const SaveResult saved = history_.save(); !saved && !history_.savingWithheld())
+    if (!saved && !history_.savingWithheld())
         saveNotice_.report(saved.whyNot());
+}
+
+// A second instance of the game in the same folder may have saved since this one read the file:
+// its answers are taken in, so that this save does not write over them. Only a clean file of
+// ours is taken, and only when every answer of this session reached the file.
+void AnswerLog::takeInOtherSaves()
+{
+    if (unsaved_ || history_.savingWithheld())
+        return;
+    LearningHistory onDisk(history_.path());
+    const LearningHistory::LoadReport report = onDisk.load();
+    if (report.found && report.problem() == LearningHistory::Problem::None)
+        history_ = std::move(onDisk);
 }
 
 void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right, AnswerMode mode, const QDateTime& when)
@@ -122,6 +141,11 @@ void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right
     // The tutorial shows the answer beside the question: what is answered there is no grade.
     if (!isGraded(mode))
         return;
+    // The read, the answer and the save as one step against another instance doing the same;
+    // without the lock (a read-only folder) the answer is saved all the same.
+    QLockFile lock(QString::fromStdString(history_.path() + ".lock"));
+    lock.tryLock(LockWaitMilliseconds);
+    takeInOtherSaves();
     history_.recordAnswer(entry.key, right, when);
     save();
 }

@@ -69,10 +69,13 @@ private:
     void fillInFromJournal();
     void tellLoadProblem(const QString& message);
     void save();
+    void takeInOtherSaves();
 
     QWidget* parent_;
     LineList& debug_;
     bool loaded_ = false;
+    // The last save of the history failed: memory holds answers the file lacks.
+    bool unsaved_ = false;
     LearningHistory history_;
     AnswerJournal journal_;
     SaveFailureNotice saveNotice_;

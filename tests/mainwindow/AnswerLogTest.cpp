@@ -351,3 +351,32 @@ TEST(AnswerLog, AJournalThatCannotBeWrittenIsToldOnceAndTheHistoryCounts)
 }
 
 } // namespace
+
+// Two instances of the game in one folder answer in turn: each save takes in what the other saved
+// before, so the file ends with every answer of both.
+TEST(AnswerLog, TwoInstancesInOneFolderLoseNoAnswer)
+{
+    Log first;
+    StringLineList secondDebug;
+    AnswerLog second(nullptr, first.historyPath, secondDebug);
+    const auto answer = [&first](AnswerLog& log, int asked, int chosen, int minute) {
+        log.record(first.base, {GameType::FindPath, 1, asked, chosen}, asked == chosen, AnswerMode::Easy,
+            Start.addSecs(60 * minute));
+    };
+    answer(first.log, 11, 11, 1);
+    answer(second, 12, 14, 2);
+    answer(first.log, 13, 13, 3);
+    answer(second, 11, 12, 4);
+
+    const LearningHistory saved = first.saved();
+    ASSERT_EQ(saved.records().size(), 3u);
+    const CellRecord* aleph = saved.find({"Name", 11, "Aleph"});
+    ASSERT_NE(aleph, nullptr);
+    EXPECT_EQ(aleph->asked, 2);
+    EXPECT_EQ(aleph->right, 1);
+    EXPECT_EQ(saved.find({"Name", 12, "Beth"})->asked, 1);
+    EXPECT_EQ(saved.find({"Name", 13, "Gimel"})->right, 1);
+    EXPECT_EQ(second.history().records(), saved.records());
+    EXPECT_EQ(first.journaled().size(), 4u);
+    EXPECT_TRUE(first.notices.empty());
+}
