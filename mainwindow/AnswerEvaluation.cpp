@@ -47,7 +47,7 @@ void MainWindow::onTreeClick(int x, int y)
     showNextQuestion(verdict);
 }
 
-void MainWindow::onTableClick()
+void MainWindow::onTableClick(QPoint at)
 {
     if (isShutDown())
         return;
@@ -58,11 +58,11 @@ void MainWindow::onTableClick()
     }
     if (!tableGame())
         return;
-    const int line = tableHover_.line;
-    const int chosen = line >= 1 && line <= Element::Count ? session_->game().GetListRow(line) : 0;
-    // A line past the listed rows (or no line under the mouse yet) is no answer.
-    if (chosen == 0)
+    // The line clicked, whether or not a move brought the mouse there since the game began.
+    const int line = listedLineAt(at);
+    if (line == 0)
         return;
+    const int chosen = session_->game().GetListRow(line);
     const PlaySession::Verdict verdict = *session_->answer(chosen);
     noteAnswer(GameType::FindProperty, verdict);
     const int asked = verdict.asked.Row;

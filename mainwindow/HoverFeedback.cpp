@@ -45,17 +45,21 @@ void MainWindow::onTreeHover(int x, int y)
     hover.previous = hover.now;
 }
 
+// Measured at every use: the table widens with the window. Lines past the listed rows are no
+// answers: no cursor, no line registered, nothing lit.
+int MainWindow::listedLineAt(QPoint point) const
+{
+    const int line = currentTable_.inBox(tableBox_->size()).lineAt(point);
+    return Element::isElement(line) && session_->game().GetListRow(line) != 0 ? line : 0;
+}
+
 void MainWindow::onTableHover(int x, int y)
 {
     if (isShutDown() || !session_->running() || !tableGame())
         return;
     const Game& game = session_->game();
-    // Measured on every move: the table widens with the window.
     const TableLayout table = currentTable_.inBox(tableBox_->size());
-    int line = table.lineAt(QPoint(x, y));
-    // Lines past the listed rows are no answers: no cursor, no line registered, nothing lit.
-    if (!Element::isElement(line) || game.GetListRow(line) == 0)
-        line = 0;
+    const int line = listedLineAt(QPoint(x, y));
     if (!cursor_->moveTo(line, table)) {
         compositor_->ReleaseAll();
         return;

@@ -139,7 +139,7 @@ void MainWindow::createComponents()
     tableBox_ = new PaintBox(client_);
     tableBox_->setGeometry(WindowGeometry::Table.design);
     tableBox_->setMouseTracking(true);
-    connect(tableBox_, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int, int) { onTableClick(); });
+    connect(tableBox_, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { onTableClick({x, y}); });
     connect(tableBox_, &PaintBox::mouseMove, this, &MainWindow::onTableHover);
 
     // Whichever box finds a new device pixel ratio first has the whole window drawn anew, after

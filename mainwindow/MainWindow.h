@@ -146,11 +146,12 @@ private:
 
     // Answer evaluation
     void onTreeClick(int x, int y);
-    void onTableClick();
+    void onTableClick(QPoint at);
 
     // Hover feedback
     void onTreeHover(int x, int y);
     void onTableHover(int x, int y);
+    int listedLineAt(QPoint point) const;
 
     // Panels
     void repaintPanels();

@@ -118,4 +118,22 @@ TEST(PLAYED_GAME, EasyTableGamePlayedToTheEnd)
     EXPECT_EQ(std::count(w.pauses.begin(), w.pauses.end(), 300), 5);
 }
 
+// A mouse that rests on a table line while a new game starts answers with that line when it
+// clicks: the click's own position counts, not the last move.
+TEST(PLAYED_GAME, ATableClickWithoutAMoveAnswersTheLineClicked)
+{
+    WindowFixture g({.knowledgeBase = testKnowledgeBase()});
+    Window& w = *g.w;
+    MainWindowProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    p.columnItem(2)->trigger();
+    w.clickFalcon();
+    ASSERT_TRUE(p.game().IsRunning());
+    EXPECT_EQ(p.hoverItem(), 0);
+    const int row = p.curRow();
+    QTest::mouseClick(p.tableBox(), Qt::LeftButton, {}, w.pointOfLine(w.lineOf(row)));
+    EXPECT_EQ(p.game().GetPoints(), 1);
+    EXPECT_EQ(p.tree().Record(row).Mark, TreeMark::Right);
+}
+
 } // namespace
