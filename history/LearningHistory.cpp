@@ -722,6 +722,26 @@ bool LearningHistory::addMissing(const CellRecord& record)
     return true;
 }
 
+void LearningHistory::restoreCell(const CellKey& key, const std::optional<CellRecord>& record)
+{
+    const auto at = index_.find(indexKey(key));
+    if (record) {
+        if (at == index_.end())
+            addMissing(*record);
+        else
+            records_[at->second] = *record;
+        return;
+    }
+    if (at == index_.end())
+        return;
+    const std::size_t gone = at->second;
+    index_.erase(at);
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(gone));
+    laterFields_.erase(laterFields_.begin() + static_cast<std::ptrdiff_t>(gone));
+    for (auto& [name, position] : index_)
+        position -= position > gone ? 1 : 0;
+}
+
 const CellRecord* LearningHistory::find(const CellKey& key) const
 {
     const auto at = index_.find(indexKey(key));

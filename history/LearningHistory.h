@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -166,6 +167,9 @@ public:
     // Takes the record of a cell the history does not hold (one rebuilt from the answer journal
     // for a line a damaged file lost); false, and nothing changes, when it holds the cell.
     bool addMissing(const CellRecord& record);
+    // Puts the cell back as the record gives it, or as never asked when there is none (an answer
+    // taken back). The columns the file had besides ours stay with the cell while it is held.
+    void restoreCell(const CellKey& key, const std::optional<CellRecord>& record);
     // In the order first asked (or as the file held them).
     const std::vector<CellRecord>& records() const { return records_; }
 

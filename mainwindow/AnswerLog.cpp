@@ -12,10 +12,10 @@
 
 namespace {
 
-// The journal's file beside the history's.
 // How long an answer waits for another instance's save of the history.
 constexpr int LockWaitMilliseconds = 2000;
 
+// The journal's file beside the history's.
 std::string journalPathBeside(const std::string& historyPath)
 {
     return std::filesystem::path(historyPath).replace_filename("antworten.tsv").generic_string();
@@ -126,6 +126,16 @@ void AnswerLog::takeInOtherSaves()
         history_ = std::move(onDisk);
 }
 
+void AnswerLog::changeAndSave(const std::function<void()>& change)
+{
+    // Without the lock (a read-only folder) the change is saved all the same.
+    QLockFile lock(QString::fromStdString(history_.path() + ".lock"));
+    lock.tryLock(LockWaitMilliseconds);
+    takeInOtherSaves();
+    change();
+    save();
+}
+
 void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right, AnswerMode mode, const QDateTime& when)
 {
     // Read (and rebuilt) before the journal takes this answer, so that it counts once.
@@ -136,16 +146,46 @@ void AnswerLog::record(const KnowledgeBase& base, const Miss& answer, bool right
     if (const SaveResult appended = journal_.append(entry); !appended)
         journalNotice_.report(appended.whyNot());
     ++answered_;
-    if (!right)
+    gameAnswers_.push_back({entry.key, right, when, isGraded(mode)});
+    if (!right) {
         misses_.push_back(answer);
+        missAnswers_.push_back(gameAnswers_.size() - 1);
+    }
     // The tutorial shows the answer beside the question: what is answered there is no grade.
     if (!isGraded(mode))
         return;
-    // The read, the answer and the save as one step against another instance doing the same;
-    // without the lock (a read-only folder) the answer is saved all the same.
-    QLockFile lock(QString::fromStdString(history_.path() + ".lock"));
-    lock.tryLock(LockWaitMilliseconds);
-    takeInOtherSaves();
-    history_.recordAnswer(entry.key, right, when);
-    save();
+    changeAndSave([&] {
+        const auto known = [&](const auto& cell) { return cell.first == entry.key; };
+        if (std::none_of(cellsBefore_.begin(), cellsBefore_.end(), known)) {
+            const CellRecord* before = history_.find(entry.key);
+            cellsBefore_.emplace_back(entry.key, before ? std::optional(*before) : std::nullopt);
+        }
+        history_.recordAnswer(entry.key, right, when);
+    });
+}
+
+bool AnswerLog::graded(std::size_t miss) const
+{
+    return miss < missAnswers_.size() && gameAnswers_[missAnswers_[miss]].graded;
+}
+
+bool AnswerLog::takeBack(std::size_t miss, const QDateTime& now)
+{
+    if (!graded(miss) || gameAnswers_[missAnswers_[miss]].takenBack)
+        return false;
+    GameAnswer& slip = gameAnswers_[missAnswers_[miss]];
+    slip.takenBack = true;
+    if (const SaveResult appended = journal_.append(JournalSlip{slip.when, slip.key, now}); !appended)
+        journalNotice_.report(appended.whyNot());
+    // The cell as before the game, and the game's other answers to it once more.
+    const auto before = std::find_if(cellsBefore_.begin(), cellsBefore_.end(),
+                                     [&](const auto& cell) { return cell.first == slip.key; });
+    changeAndSave([&] {
+        history_.restoreCell(slip.key, before->second);
+        for (const GameAnswer& answer : gameAnswers_) {
+            if (answer.key == slip.key && answer.graded && !answer.takenBack)
+                history_.recordAnswer(answer.key, answer.right, answer.when);
+        }
+    });
+    return true;
 }

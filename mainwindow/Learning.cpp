@@ -1,7 +1,7 @@
 // Learning from the answers: each judged answer goes into the answer journal and (but in the
-// tutorial) the learning history; after a game with
-// misses the review lists them and lights the right element on the tree; "Lernstand" shows the
-// tree coloured by how well each cell is known.
+// tutorial) the learning history; after a game with misses the review lists them, lights the
+// right element on the tree and takes back a slip of the mouse; "Lernstand" shows the tree
+// coloured by how well each cell is known.
 #include "MainWindow.h"
 
 #include "KnowledgeBase.h"
@@ -42,9 +42,17 @@ void MainWindow::offerReview()
     ReviewPending = false;
     if (isShutDown() || !session_->settings().review || answers_->misses().empty())
         return;
-    auto* review = new ReviewDialog(
-        reviewEntries(*knowledgeBase_, answers_->misses(), [this](const std::string& markup) { return cellPictures(markup); }),
-        answers_->answered(), this);
+    std::vector<ReviewEntry> entries =
+        reviewEntries(*knowledgeBase_, answers_->misses(), [this](const std::string& markup) { return cellPictures(markup); });
+    for (std::size_t miss = 0; miss < entries.size(); ++miss) {
+        if (!answers_->graded(miss))
+            entries[miss].grading = ReviewEntry::Grading::Tutorial;
+    }
+    // The review is window-modal: no game starts, and the misses stay the game's, while it is open.
+    const auto takeBack = [this](int line) {
+        return answers_->takeBack(static_cast<std::size_t>(line), QDateTime::currentDateTime());
+    };
+    auto* review = new ReviewDialog(entries, answers_->answered(), takeBack, this);
     review->setAttribute(Qt::WA_DeleteOnClose);
     placeBesideTree(review);
     connect(review, &ReviewDialog::elementChosen, this, &MainWindow::lightReviewElement);

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Column { ColumnTitle, Asked, Chosen, Right, ColumnCount };
+enum Column { ColumnTitle, Asked, Chosen, Right, GradingColumn, ColumnCount };
 constexpr int MinimumWidth = 480;
 constexpr int MaximumWidth = 1100;
 
@@ -34,6 +34,19 @@ void setCell(QTreeWidgetItem* item, int column, const ReviewCell& cell)
         item->setData(column, Qt::DecorationRole, cell.pictures);
 }
 
+QString gradingText(ReviewEntry::Grading grading)
+{
+    switch (grading) {
+    case ReviewEntry::Grading::Counted:
+        return QStringLiteral("gewertet");
+    case ReviewEntry::Grading::Tutorial:
+        return QStringLiteral("nicht gewertet (Lernmodus)");
+    case ReviewEntry::Grading::Slip:
+        return QStringLiteral("nicht gewertet (verklickt)");
+    }
+    return {};
+}
+
 QSize largestPictures(const std::vector<ReviewEntry>& entries)
 {
     QSize size(16, 16);
@@ -46,22 +59,31 @@ QSize largestPictures(const std::vector<ReviewEntry>& entries)
 
 } // namespace
 
-ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int questions, QWidget* parent)
+ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int questions, TakeBack takeBack, QWidget* parent)
     : QDialog(parent)
     , list_(new QTreeWidget(this))
+    , takeBackButton_(nullptr)
+    , takeBack_(std::move(takeBack))
 {
     setWindowTitle(QStringLiteral("Rückblick"));
 
+    const bool canTakeBack = takeBack_ && std::any_of(entries.begin(), entries.end(), [](const ReviewEntry& entry) {
+        return entry.grading == ReviewEntry::Grading::Counted;
+    });
     const QString missed = entries.size() == 1
         ? QStringLiteral("Eine von %1 Fragen ging daneben.").arg(questions)
         : QStringLiteral("%1 von %2 Fragen gingen daneben.").arg(entries.size()).arg(questions);
-    auto* heading = new QLabel(missed + QStringLiteral(" Eine Zeile wählen: der Baum zeigt die richtige Stelle in Blau."),
-        this);
+    QString explanation = missed + QStringLiteral(" Eine Zeile wählen: der Baum zeigt die richtige Stelle in Blau.");
+    if (canTakeBack)
+        explanation += QStringLiteral(" Nur verklickt? „Verklickt – nicht werten“ nimmt die Antwort aus dem Lernstand;"
+                                      " Punkte und Bestenliste bleiben.");
+    auto* heading = new QLabel(explanation, this);
     heading->setWordWrap(true);
 
     list_->setColumnCount(ColumnCount);
     list_->setHeaderLabels({QStringLiteral("Spalte"), QStringLiteral("Gefragt"), QStringLiteral("Gewählt"),
-        QStringLiteral("Richtig")});
+        QStringLiteral("Richtig"), QStringLiteral("Wertung")});
+    list_->setAccessibleName(QStringLiteral("Falsche Antworten"));
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,7 +95,9 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
         setCell(item, Asked, entry.asked);
         setCell(item, Chosen, entry.chosen);
         setCell(item, Right, entry.right);
+        item->setText(GradingColumn, gradingText(entry.grading));
         elements_.push_back(entry.rightElement);
+        gradings_.push_back(entry.grading);
     }
     list_->header()->setStretchLastSection(true);
     // Wide enough for every line at its full length, within reason.
@@ -83,20 +107,29 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
         linesWidth += list_->columnWidth(column);
     }
 
-    // The selection, not the current line: the list makes its first line current when it takes
-    // the focus, and that is no choice of the player's.
-    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
-        const int line = chosen.isEmpty() ? -1 : list_->indexOfTopLevelItem(chosen.front());
-        Q_EMIT elementChosen(line >= 0 ? elements_[static_cast<std::size_t>(line)] : 0);
-    });
-    // The light goes out however the window closes.
-    connect(this, &QDialog::finished, this, [this] { Q_EMIT elementChosen(0); });
-
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (canTakeBack) {
+        takeBackButton_ = buttons->addButton(QStringLiteral("&Verklickt – nicht werten"), QDialogButtonBox::ActionRole);
+        takeBackButton_->setAutoDefault(false);
+        takeBackButton_->setAccessibleDescription(
+            QStringLiteral("Nimmt die gewählte falsche Antwort aus dem Lernstand. Punkte und Bestenliste bleiben."));
+        takeBackButton_->setEnabled(false);
+        connect(takeBackButton_, &QPushButton::clicked, this, &ReviewDialog::takeBackChosenLine);
+    }
+
+    // The selection, not the current line: the list makes its first line current when it takes
+    // the focus, and that is no choice of the player's.
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const int line = chosenLine();
+        if (takeBackButton_)
+            takeBackButton_->setEnabled(line >= 0 && gradings_[static_cast<std::size_t>(line)] == ReviewEntry::Grading::Counted);
+        Q_EMIT elementChosen(line >= 0 ? elements_[static_cast<std::size_t>(line)] : 0);
+    });
+    // The light goes out however the window closes.
+    connect(this, &QDialog::finished, this, [this] { Q_EMIT elementChosen(0); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -106,3 +139,20 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     resize(std::clamp(linesWidth + margins.left() + margins.right(), MinimumWidth, MaximumWidth), 440);
 }
 
+int ReviewDialog::chosenLine() const
+{
+    const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
+    return chosen.isEmpty() ? -1 : list_->indexOfTopLevelItem(chosen.front());
+}
+
+void ReviewDialog::takeBackChosenLine()
+{
+    const int line = chosenLine();
+    if (line < 0 || gradings_[static_cast<std::size_t>(line)] != ReviewEntry::Grading::Counted || !takeBack_(line))
+        return;
+    gradings_[static_cast<std::size_t>(line)] = ReviewEntry::Grading::Slip;
+    list_->topLevelItem(line)->setText(GradingColumn, gradingText(ReviewEntry::Grading::Slip));
+    takeBackButton_->setEnabled(false);
+    // The keys go on in the list, where the next line is chosen.
+    list_->setFocus();
+}

@@ -1,14 +1,18 @@
 // "Rückblick": after a game with misses, each missed question in the order asked, with what the
-// player chose and the right answer. The window opens on the tree as the game left it; choosing a
-// line asks for its right element to be lit, and closing the window asks for the light to go out.
+// player chose, the right answer and whether the miss counts for the learning history. The window
+// opens on the tree as the game left it; choosing a line asks for its right element to be lit, and
+// closing the window asks for the light to go out. A counted miss that was only a slip of the
+// mouse can be taken back from the learning history with "Verklickt – nicht werten".
 #pragma once
 
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QPushButton;
 class QTreeWidget;
 
 // One answer of a line: a text (an element such as "Pfad 13 (Gimel)", a property, or both on two
@@ -25,22 +29,41 @@ struct ReviewEntry {
     ReviewCell right;
     // The element (1..32) that holds the right answer.
     int rightElement = 0;
+    // What the learning history makes of the miss.
+    enum class Grading {
+        Counted,
+        Tutorial,  // answered in the tutorial, which counts nothing
+        Slip,      // taken back as a slip of the mouse
+    };
+    Grading grading = Grading::Counted;
 };
 
 class ReviewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // questions: how many the game asked and judged.
-    ReviewDialog(const std::vector<ReviewEntry>& entries, int questions, QWidget* parent = nullptr);
+    // Takes the line's miss back from the learning history; false when it could not.
+    using TakeBack = std::function<bool(int line)>;
+
+    // questions: how many the game asked and judged. Without takeBack no miss can be taken back.
+    ReviewDialog(const std::vector<ReviewEntry>& entries, int questions, TakeBack takeBack = {},
+                 QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return list_; }
+    QPushButton* takeBackButton() const { return takeBackButton_; }
 
 Q_SIGNALS:
     // The element to light while its line is chosen; 0 when none is.
     void elementChosen(int element);
 
 private:
+    // The line chosen, -1 when none is.
+    int chosenLine() const;
+    void takeBackChosenLine();
+
     QTreeWidget* list_;
+    QPushButton* takeBackButton_;
+    TakeBack takeBack_;
     std::vector<int> elements_;
+    std::vector<ReviewEntry::Grading> gradings_;
 };

@@ -287,6 +287,46 @@ TEST(HistoryFile, ColumnsOfALaterVersionAreWrittenBackAsTheyWere)
     EXPECT_EQ(again.serialized(), written);
 }
 
+// An answer taken back puts its cell back as it was before: replaced, or gone when it was never
+// asked before; the other cells keep their places and their fields of the later columns.
+TEST(HistoryFile, ACellPutBackKeepsTheOtherCellsAndTheirLaterColumns)
+{
+    const std::string file =
+        "# Quillmere Lernstand, Version 2\n"
+        "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tUTC-Versatz\tStabilit\u00e4t\tSchwierigkeit\tNotiz\n"
+        "Planet\t3\tSaturn <astro:6>\t5\t4\t2\t2024-03-05 14:07:09\t+01:00\t12.5000\t6.1234\tzu Saturn\n"
+        "Sephira\t1\tKether\t1\t0\t0\t2023-12-31 23:59:59\t+01:00\t\t\tzu Kether\n";
+    LearningHistory history("unused");
+    ASSERT_FALSE(history.parse(file, ReadAt).needsBackup());
+    const CellKey jupiter{"Planet", 4, "Jupiter"};
+    const QDateTime may = localTime(2024, 5, 6, 7, 8, 9);
+
+    // Saturn first gone (its answer taken back), then back as it was before.
+    const CellRecord saturnBefore = saturn();
+    history.restoreCell(saturnBefore.key, std::nullopt);
+    EXPECT_EQ(history.find(saturnBefore.key), nullptr);
+    ASSERT_NE(history.find(kether().key), nullptr);
+    EXPECT_EQ(*history.find(kether().key), kether());
+    history.recordAnswer(jupiter, false, may);
+    ASSERT_NE(history.find(jupiter), nullptr);
+    history.restoreCell(saturnBefore.key, saturnBefore);
+    // Kether answered and put back as it was: its own field stays.
+    history.recordAnswer(kether().key, false, may);
+    history.restoreCell(kether().key, kether());
+    // A cell that is not held stays away.
+    history.restoreCell({"Planet", 5, "Mars"}, std::nullopt);
+    history.restoreCell(jupiter, std::nullopt);
+
+    EXPECT_EQ(history.records(), (std::vector<CellRecord>{kether(), saturnBefore}));
+    const auto withNote = [](const std::string& line, const std::string& note) {
+        const std::string written = withRecentUnknown(line);
+        return written.substr(0, written.size() - 1) + "\t" + note + "\n";
+    };
+    EXPECT_EQ(history.serialized(), VersionLine + WrittenHeaderLine.substr(0, WrittenHeaderLine.size() - 1) + "\tNotiz\n"
+                                        + withNote(KetherLine, "zu Kether")
+                                        + withNote(SaturnLine, ""));
+}
+
 // Comments before the header are the file's own lines: they are kept. The version line is written
 // anew.
 TEST(HistoryFile, CommentsBeforeTheHeaderAreKept)

@@ -380,3 +380,56 @@ TEST(AnswerLog, TwoInstancesInOneFolderLoseNoAnswer)
     EXPECT_EQ(first.journaled().size(), 4u);
     EXPECT_TRUE(first.notices.empty());
 }
+
+// A miss taken back as a slip leaves its cell as if the answer had not been given: the cell's
+// answers before the game and the game's other answers to it count, in the file too, and the
+// journal's correction makes a rebuild from the journal come out the same.
+TEST(AnswerLog, AMissTakenBackLeavesTheCellAsIfItHadNotBeenGiven)
+{
+    Log l;
+    // An earlier game: Blau right twice.
+    l.answer(2, 12, 12);
+    l.answer(2, 12, 12);
+    l.log.startGame();
+    l.answer(2, 12, 13);                                              // Blau missed: a slip
+    l.answer(2, 13, 14);                                              // Rot missed, never asked before
+    l.answer(2, 12, 12);                                              // Blau right after the slip
+    l.answer(1, 14, 11, GameType::FindPath, AnswerMode::Tutorial);    // not graded
+    l.answer(2, 11, 12);                                              // Gelb missed, and it counts
+    ASSERT_EQ(l.log.misses().size(), 4u);
+    EXPECT_TRUE(l.log.graded(0));
+    EXPECT_FALSE(l.log.graded(2));
+    EXPECT_FALSE(l.log.graded(4));
+
+    const QDateTime now = Start.addSecs(600);
+    EXPECT_TRUE(l.log.takeBack(0, now));
+    EXPECT_TRUE(l.log.takeBack(1, now));
+    // Once only, and only a graded miss of this game.
+    EXPECT_FALSE(l.log.takeBack(0, now));
+    EXPECT_FALSE(l.log.takeBack(2, now));
+    EXPECT_FALSE(l.log.takeBack(4, now));
+    // The review still lists every miss.
+    EXPECT_EQ(l.log.misses().size(), 4u);
+
+    LearningHistory expected("unused");
+    for (const int second : {1, 2, 5})
+        expected.recordAnswer({"Farbe", 12, "Blau"}, true, Start.addSecs(second));
+    expected.recordAnswer({"Farbe", 11, "Gelb"}, false, Start.addSecs(7));
+    EXPECT_EQ(l.log.history().records(), expected.records());
+    EXPECT_EQ(l.saved().records(), expected.records());
+    EXPECT_EQ(masteryOf(l.saved().find({"Farbe", 13, "Rot"})), Mastery::NeverAsked);
+
+    // Every answer stays in the journal; the corrections follow them.
+    EXPECT_EQ(l.journaled().size(), 7u);
+    std::vector<JournalSlip> slips;
+    AnswerJournal(l.journalPath).read([&slips](JournalEntry&& entry) {
+        if (const auto* slip = std::get_if<JournalSlip>(&entry))
+            slips.push_back(*slip);
+    });
+    EXPECT_EQ(slips, (std::vector<JournalSlip>{{Start.addSecs(3), {"Farbe", 12, "Blau"}, now},
+                                               {Start.addSecs(4), {"Farbe", 13, "Rot"}, now}}));
+    LearningHistory rebuilt("unused");
+    AnswerJournal(l.journalPath).replayInto(rebuilt);
+    EXPECT_EQ(rebuilt.records(), expected.records());
+    EXPECT_TRUE(l.notices.empty());
+}

@@ -1,5 +1,6 @@
 // Learning from the answers through the real window: the history file every judged answer
 // updates, the review of a game's misses, and the option that turns the review off.
+#include "AnswerJournal.h"
 #include "LearningStateDialog.h"
 #include "MasteryTreeView.h"
 #include "ReviewDialog.h"
@@ -7,6 +8,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -225,6 +227,88 @@ TEST(Review, WaitsForTheHighScoresOpenedFromTheMenu)
     w.trigger(QStringLiteral("HighScores"));
     ASSERT_NE(reviewOf(s), nullptr);
     EXPECT_EQ(reviewOf(s)->list()->topLevelItemCount(), 1);
+}
+
+// A miss marked as a slip in the review, by keyboard alone, is taken back from the learning
+// history: the Lernstand shows its cell as never asked, the journal keeps the answer and its
+// correction, and the points and the high-score entry stay as the game left them.
+TEST(Review, AMissMarkedAsASlipNoLongerCountsForTheLearningHistory)
+{
+    WindowFixture s(reviewFiles());
+    Window& w = *s.w;
+    MainWindowProbe& p = s.probe();
+    w.probe.columnItem(2)->trigger();
+    w.clickFalcon();
+    const std::vector<Miss> misses = playMissingEveryOther(s, false);
+    ASSERT_EQ(misses.size(), 3u);
+    const int points = p.points();
+    const std::vector<std::pair<int, int>> results = w.highScores.results;
+    ASSERT_FALSE(results.empty());
+
+    ReviewDialog* review = reviewOf(s);
+    ASSERT_NE(review, nullptr);
+    QTreeWidget* list = review->list();
+    QPushButton* takeBack = review->takeBackButton();
+    ASSERT_NE(takeBack, nullptr);
+    EXPECT_EQ(takeBack->text(), QStringLiteral("&Verklickt – nicht werten"));
+    EXPECT_FALSE(takeBack->accessibleDescription().isEmpty());
+    for (int line = 0; line < 3; ++line)
+        EXPECT_EQ(list->topLevelItem(line)->text(4), QStringLiteral("gewertet")) << line;
+    // Nothing chosen, nothing to take back.
+    EXPECT_FALSE(takeBack->isEnabled());
+
+    review->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([review] { return review->isActiveWindow(); }));
+    list->setFocus();
+    // The list's first line is current with the focus; Space chooses it.
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_TRUE(takeBack->isEnabled());
+    // The mnemonic presses the button as a click would, a moment later.
+    QTest::keyClick(review, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->topLevelItem(0)->text(4) == QStringLiteral("nicht gewertet (verklickt)"); }));
+    EXPECT_EQ(list->topLevelItem(1)->text(4), QStringLiteral("gewertet"));
+    // Once is enough: the line cannot be taken back again, the next one can.
+    EXPECT_FALSE(takeBack->isEnabled());
+    EXPECT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(takeBack->isEnabled());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_FALSE(takeBack->isEnabled());
+
+    LearningHistory saved("Daten/lernstand.tsv");
+    saved.load();
+    EXPECT_EQ(saved.records().size(), 5u);
+    EXPECT_EQ(saved.find({"Farbe", misses[0].asked, colourOf(misses[0].asked).toStdString()}), nullptr);
+    int slips = 0;
+    int answers = 0;
+    AnswerJournal("Daten/antworten.tsv").read([&](JournalEntry&& entry) {
+        (std::holds_alternative<JournalSlip>(entry) ? slips : answers) += 1;
+    });
+    EXPECT_EQ(answers, 6);
+    EXPECT_EQ(slips, 1);
+    closeWithEscape(review);
+
+    EXPECT_EQ(p.points(), points);
+    EXPECT_EQ(w.highScores.results, results);
+    w.trigger(QStringLiteral("Lernstand…"));
+    auto* state = w.window.findChild<LearningStateDialog*>();
+    ASSERT_NE(state, nullptr);
+    const MasteryTreeView& tree = *state->treeView();
+    EXPECT_EQ(tree.elementColour(misses[0].asked), MasteryTreeView::colourOf(Mastery::NeverAsked));
+    EXPECT_EQ(tree.elementColour(misses[1].asked), MasteryTreeView::colourOf(Mastery::Weak));
+}
+
+// The tutorial's misses count for nothing: the review says so and has nothing to take back.
+TEST(Review, TheTutorialsMissesAreShownAsNotGraded)
+{
+    WindowFixture s(reviewFiles());
+    s.w->trigger(QStringLiteral("Lernmodus"));
+    s.w->clickFalcon();
+    ASSERT_FALSE(playMissingEveryOther(s, false).empty());
+    ReviewDialog* review = reviewOf(s);
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->takeBackButton(), nullptr);
+    EXPECT_EQ(review->list()->topLevelItem(0)->text(4), QStringLiteral("nicht gewertet (Lernmodus)"));
 }
 
 // "Lernstand…" in the menu shows the history of the start column on the tree.
