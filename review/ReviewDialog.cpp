@@ -106,6 +106,12 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
         list_->resizeColumnToContents(column);
         linesWidth += list_->columnWidth(column);
     }
+    // A line taken back says so at full length too.
+    if (canTakeBack) {
+        const int slipWidth = list_->fontMetrics().horizontalAdvance(gradingText(ReviewEntry::Grading::Slip))
+            + list_->columnWidth(GradingColumn) - list_->fontMetrics().horizontalAdvance(gradingText(ReviewEntry::Grading::Counted));
+        linesWidth += std::max(0, slipWidth - list_->columnWidth(GradingColumn));
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
@@ -135,6 +141,8 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     layout->addWidget(heading);
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
+    // The keys start in the list: arrows choose a line, Tab goes on to the buttons.
+    list_->setFocus();
     const QMargins margins = layout->contentsMargins();
     resize(std::clamp(linesWidth + margins.left() + margins.right(), MinimumWidth, MaximumWidth), 440);
 }
