@@ -90,11 +90,13 @@ QColor MasteryTreeView::elementColour(int element) const
 
 QColor MasteryTreeView::colourOf(Mastery mastery)
 {
+    // Weak a dark red, learning a bright yellow, known a deep blue and never asked nearly white:
+    // apart in lightness as well as in hue, which red-green blind eyes do not see.
     switch (mastery) {
-    case Mastery::NeverAsked: return {150, 156, 172};
-    case Mastery::Weak: return {224, 68, 58};
-    case Mastery::Learning: return {242, 172, 38};
-    case Mastery::Known: return {68, 188, 98};
+    case Mastery::NeverAsked: return {0xE2, 0xEB, 0xFF};
+    case Mastery::Weak: return {0xB0, 0x18, 0x0E};
+    case Mastery::Learning: return {0xFF, 0xFF, 0x25};
+    case Mastery::Known: return {0x0A, 0x2C, 0xF0};
     }
     return {};
 }

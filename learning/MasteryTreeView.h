@@ -33,6 +33,8 @@ public:
     // The colour the element is drawn in: its mastery's, or the faint outline of an empty cell.
     QColor elementColour(int element) const;
 
+    // Chosen so that every two states differ clearly for normal sight and for red-green blindness
+    // as well (docs/learning.md).
     static QColor colourOf(Mastery mastery);
     static QString nameOf(Mastery mastery);
     static QColor emptyColour();
