@@ -1,5 +1,8 @@
-// The key to the tree's colours: a disc and a name for each mastery and for an empty cell.
+// The key to the tree's colours: a disc with its mark and a name for each mastery and for an
+// empty cell.
 #pragma once
+
+#include "MasteryMark.h"
 
 #include <QColor>
 #include <QWidget>
@@ -11,15 +14,16 @@ public:
     explicit MasteryLegend(QWidget* parent = nullptr);
 };
 
-// One disc as the tree draws a sphere, on the tree's background.
+// One disc as the tree draws a sphere, with its mark, on the tree's background.
 class LegendSwatch : public QWidget {
     Q_OBJECT
 
 public:
-    LegendSwatch(const QColor& fill, bool filled, QWidget* parent = nullptr);
+    LegendSwatch(const QColor& fill, bool filled, MasteryMark mark, QWidget* parent = nullptr);
 
     const QColor& fill() const { return fill_; }
     bool filled() const { return filled_; }
+    MasteryMark mark() const { return mark_; }
 
     QSize sizeHint() const override;
 
@@ -29,4 +33,5 @@ protected:
 private:
     QColor fill_;
     bool filled_;
+    MasteryMark mark_;
 };

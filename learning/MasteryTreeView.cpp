@@ -1,6 +1,7 @@
 #include "MasteryTreeView.h"
 
 #include "Canvas.h"
+#include "MasteryMark.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -21,18 +22,39 @@ constexpr double OutlineWidth = 1.3;
 constexpr int NumberPixelSize = 15;
 // How far beside a path the mouse still finds it, in widget pixels.
 constexpr double HoverSlack = 2.0;
+// A sphere's mark sits this far above its centre, clear of the number.
+constexpr double SphereMarkRise = 13.0;
+// The least room between a path's mark and anything else, in tree units.
+constexpr double MarkGap = 1.5;
+
+// The game's geometry, with sphere 1's centre at (0, 0).
+const SimpleTree& gameTree()
+{
+    static const SimpleTree tree(nullptr, nullptr, 0, 0);
+    return tree;
+}
+
+QPointF centreOf(int sphere)
+{
+    const SimpleTree::ElementRecord& r = gameTree().Record(sphere);
+    return {(r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0};
+}
+
+// A path from centre to centre of its spheres.
+QLineF lineOf(int path)
+{
+    const SimpleTree::ElementRecord& r = gameTree().Record(path);
+    return {centreOf(r.From), centreOf(r.To)};
+}
 
 // The tree's extent: the spheres' discs, with the margin.
 QRectF treeBounds()
 {
     static const QRectF bounds = [] {
-        const SimpleTree tree(nullptr, nullptr, 0, 0);
         QRectF discs;
         for (int sphere = 1; sphere <= Element::SphereCount; ++sphere) {
-            const SimpleTree::ElementRecord& r = tree.Record(sphere);
-            const QPointF centre((r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0);
             const QPointF half(MasteryTreeView::SphereRadius, MasteryTreeView::SphereRadius);
-            discs |= QRectF(centre - half, centre + half);
+            discs |= QRectF(centreOf(sphere) - half, centreOf(sphere) + half);
         }
         return discs.adjusted(-Margin, -Margin, Margin, Margin);
     }();
@@ -47,10 +69,41 @@ double distanceToSegment(QPointF p, QLineF segment)
     return QLineF(p, segment.p1() + t * d).length();
 }
 
-// Dark numbers on the light colours, white ones on the dark.
-QColor numberColour(const QColor& fill)
+// Some paths cross another one in their middles (14, 19 and 27 cross the middle column, 25 and 27
+// each other): their marks move along them, a little at a time, to the first place clear of every
+// other path, every sphere and the marks placed before.
+std::array<QPointF, Element::Count + 1> pathMarkCentres()
 {
-    return qGray(fill.rgb()) > 140 ? QColor(24, 26, 40) : QColor(255, 255, 255);
+    constexpr double R = MasteryTreeView::PathMarkRadius;
+    std::array<QPointF, Element::Count + 1> centres{};
+    const auto clear = [&](QPointF at, int path) {
+        for (int other = Element::SphereCount + 1; other <= Element::Count; ++other) {
+            if (other == path)
+                continue;
+            if (distanceToSegment(at, lineOf(other)) < R + MasteryTreeView::PathWidth / 2 + MarkGap)
+                return false;
+            if (other < path && QLineF(at, centres[static_cast<std::size_t>(other)]).length() < 2 * R + MarkGap)
+                return false;
+        }
+        for (int sphere = 1; sphere <= Element::SphereCount; ++sphere) {
+            if (QLineF(at, centreOf(sphere)).length() < MasteryTreeView::SphereRadius + R + MarkGap)
+                return false;
+        }
+        return true;
+    };
+    for (int path = Element::SphereCount + 1; path <= Element::Count; ++path) {
+        const QLineF line = lineOf(path);
+        QPointF& centre = centres[static_cast<std::size_t>(path)];
+        centre = line.pointAt(0.5);
+        for (int step = 0; step <= 16; ++step) {
+            const double shift = (step + 1) / 2 * 0.025 * (step % 2 == 1 ? -1 : 1);
+            if (clear(line.pointAt(0.5 + shift), path)) {
+                centre = line.pointAt(0.5 + shift);
+                break;
+            }
+        }
+    }
+    return centres;
 }
 
 QFont numberFont()
@@ -90,11 +143,13 @@ QColor MasteryTreeView::elementColour(int element) const
 
 QColor MasteryTreeView::colourOf(Mastery mastery)
 {
+    // Weak a dark red, learning a bright yellow, known a deep blue and never asked nearly white:
+    // apart in lightness as well as in hue, which red-green blind eyes do not see.
     switch (mastery) {
-    case Mastery::NeverAsked: return {150, 156, 172};
-    case Mastery::Weak: return {224, 68, 58};
-    case Mastery::Learning: return {242, 172, 38};
-    case Mastery::Known: return {68, 188, 98};
+    case Mastery::NeverAsked: return {0xE2, 0xEB, 0xFF};
+    case Mastery::Weak: return {0xB0, 0x18, 0x0E};
+    case Mastery::Learning: return {0xFF, 0xFF, 0x25};
+    case Mastery::Known: return {0x0A, 0x2C, 0xF0};
     }
     return {};
 }
@@ -148,6 +203,16 @@ QTransform MasteryTreeView::treeTransform(QSizeF area)
     transform.scale(scale, scale);
     transform.translate(-bounds.center().x(), -bounds.center().y());
     return transform;
+}
+
+QPointF MasteryTreeView::markCentre(int element)
+{
+    static const std::array<QPointF, Element::Count + 1> pathCentres = pathMarkCentres();
+    if (!Element::isElement(element))
+        return {};
+    if (element <= Element::SphereCount)
+        return centreOf(element) - QPointF(0, SphereMarkRise);
+    return pathCentres[static_cast<std::size_t>(element)];
 }
 
 QPointF MasteryTreeView::sphereCentre(int sphere) const
@@ -217,6 +282,9 @@ void MasteryTreeView::paintEvent(QPaintEvent*)
                 paintPath(painter, path);
         }
     }
+    // Over every path, so no crossing path hides one.
+    for (int path = Element::SphereCount + 1; path <= Element::Count; ++path)
+        paintPathMark(painter, path);
     painter.setFont(numberFont());
     for (int sphere = 1; sphere <= Element::SphereCount; ++sphere)
         paintSphere(painter, sphere);
@@ -243,13 +311,26 @@ void MasteryTreeView::paintPath(QPainter& painter, int element) const
     painter.drawPath(stroker.createStroke(centreLine));
 }
 
+void MasteryTreeView::paintPathMark(QPainter& painter, int element) const
+{
+    const CellStanding& s = standing(element);
+    const MasteryMark mark = markOf(s.mastery);
+    if (!s.filled || mark == MasteryMark::None)
+        return;
+    const QColor fill = elementColour(element);
+    paintDisc(painter, markCentre(element), PathMarkRadius, fill, true);
+    paintMark(painter, mark, markCentre(element), PathMarkSide, inkOn(fill));
+}
+
 void MasteryTreeView::paintSphere(QPainter& painter, int element) const
 {
     const QPointF centre = sphereCentre(element);
-    const bool filled = standing(element).filled;
+    const CellStanding& s = standing(element);
     const QColor fill = elementColour(element);
-    paintDisc(painter, centre, SphereRadius, fill, filled);
-    painter.setPen(filled ? numberColour(fill) : emptyColour());
+    paintDisc(painter, centre, SphereRadius, fill, s.filled);
+    if (s.filled)
+        paintMark(painter, markOf(s.mastery), markCentre(element), SphereMarkSide, inkOn(fill));
+    painter.setPen(s.filled ? inkOn(fill) : emptyColour());
     const QPointF half(SphereRadius, SphereRadius);
     painter.drawText(QRectF(centre - half, centre + half), Qt::AlignCenter, QString::number(element));
 }

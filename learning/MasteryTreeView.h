@@ -1,6 +1,7 @@
 // The Tree of Life in the colours of the learning history: every sphere and path shows how well
-// its cell of one column is known. Drawn with antialiasing in the game's layout, scaled to the
-// widget; hovering an element tells its cell and figures.
+// its cell of one column is known, by its colour and by its mark (MasteryMark.h). Drawn with
+// antialiasing in the game's layout, scaled to the widget; hovering an element tells its cell and
+// figures.
 #pragma once
 
 #include "ColumnStanding.h"
@@ -23,6 +24,10 @@ public:
     // In tree units, where a sphere is 41 wide as in the game.
     static constexpr double SphereRadius = 20.5;
     static constexpr double PathWidth = 7.0;
+    // The marks: inside a sphere above its number; on a path in a disc of the path's colour.
+    static constexpr double SphereMarkSide = 9.0;
+    static constexpr double PathMarkRadius = 7.5;
+    static constexpr double PathMarkSide = 8.0;
 
     explicit MasteryTreeView(QWidget* parent = nullptr);
 
@@ -33,6 +38,8 @@ public:
     // The colour the element is drawn in: its mastery's, or the faint outline of an empty cell.
     QColor elementColour(int element) const;
 
+    // Chosen so that every two states differ clearly for normal sight and for red-green blindness
+    // as well (docs/learning.md).
     static QColor colourOf(Mastery mastery);
     static QString nameOf(Mastery mastery);
     static QColor emptyColour();
@@ -44,6 +51,9 @@ public:
     // Maps tree coordinates (the game's, with sphere 1's centre at 0,0) into an area of the given
     // size: the whole tree, centred, as large as fits with its proportions kept.
     static QTransform treeTransform(QSizeF area);
+    // Where element 1..32 shows its mark, in tree coordinates. A path's is its middle, or the point
+    // nearest to it that keeps the mark clear of the other paths and marks.
+    static QPointF markCentre(int element);
     // The element under a point of the widget; 0 for none.
     int elementAt(QPointF position) const;
     // What hovering the element tells.
@@ -58,6 +68,7 @@ protected:
 
 private:
     void paintPath(QPainter& painter, int element) const;
+    void paintPathMark(QPainter& painter, int element) const;
     void paintSphere(QPainter& painter, int element) const;
     QPointF sphereCentre(int sphere) const;
 

@@ -46,14 +46,16 @@ TEST(LearningStateDialog, TellsWhenTheNextCellFallsDue)
     EXPECT_EQ(dialog.columnList()->item(2)->text(), QString::fromUtf8("Gottesname: 2 von 10 gewusst, fällig ab 04.05.2024"));
 }
 
-// The colour the tree shows in the middle of path 11, which lies clear of every other element.
+// The colour the tree shows on path 11, which lies clear of every other element, beside its mark
+// towards sphere 1.
 QColor shownOnPath11(MasteryTreeView& view)
 {
     const QImage image = view.grab().toImage();
     const SimpleTree tree(nullptr, nullptr, 0, 0);
-    const SimpleTree::ElementRecord& r = tree.Record(11);
-    const QPointF middle((r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0);
-    const QPointF at = MasteryTreeView::treeTransform(view.size()).map(middle) * image.devicePixelRatio();
+    const SimpleTree::ElementRecord& r = tree.Record(1);
+    const QLineF towardSphere1(MasteryTreeView::markCentre(11), QPointF((r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0));
+    const QPointF beside = towardSphere1.pointAt((MasteryTreeView::PathMarkRadius + 4) / towardSphere1.length());
+    const QPointF at = MasteryTreeView::treeTransform(view.size()).map(beside) * image.devicePixelRatio();
     return image.pixelColor(at.toPoint());
 }
 
@@ -77,6 +79,25 @@ TEST(LearningStateDialog, ShowsTheFirstColumnAndTheKnownCellsOfAll)
     EXPECT_EQ(dialog.treeView()->elementColour(2), MasteryTreeView::colourOf(Mastery::Weak));
 }
 
+// The pixels of a legend disc's mark: the colour drawn on its fill, counted in the disc's inner part.
+int inkInsideDisc(LegendSwatch& swatch)
+{
+    const QImage image = swatch.grab().toImage();
+    const QPointF centre = QRectF(image.rect()).center();
+    const double inner = 0.3 * image.width();
+    const QColor ink = inkOn(swatch.fill());
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool inkLike = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 60;
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() < inner && inkLike)
+                ++count;
+        }
+    }
+    return count;
+}
+
 TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
 {
     const LearningFixture fixture;
@@ -89,14 +110,15 @@ TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
     struct Entry {
         QColor colour;
         bool filled;
+        MasteryMark mark;
         QString name;
     };
     const Entry entries[] = {
-        {MasteryTreeView::colourOf(Mastery::NeverAsked), true, QStringLiteral("nie gefragt")},
-        {MasteryTreeView::colourOf(Mastery::Weak), true, QStringLiteral("schwach")},
-        {MasteryTreeView::colourOf(Mastery::Learning), true, QStringLiteral("im Lernen")},
-        {MasteryTreeView::colourOf(Mastery::Known), true, QStringLiteral("gewusst")},
-        {MasteryTreeView::emptyColour(), false, QStringLiteral("keine Angabe")},
+        {MasteryTreeView::colourOf(Mastery::NeverAsked), true, MasteryMark::None, QStringLiteral("nie gefragt")},
+        {MasteryTreeView::colourOf(Mastery::Weak), true, MasteryMark::Cross, QStringLiteral("schwach")},
+        {MasteryTreeView::colourOf(Mastery::Learning), true, MasteryMark::HalfRing, QStringLiteral("im Lernen")},
+        {MasteryTreeView::colourOf(Mastery::Known), true, MasteryMark::Tick, QStringLiteral("gewusst")},
+        {MasteryTreeView::emptyColour(), false, MasteryMark::None, QStringLiteral("keine Angabe")},
     };
     ASSERT_EQ(swatches.size(), qsizetype(std::size(entries)));
     ASSERT_EQ(labels.size(), qsizetype(std::size(entries)));
@@ -104,6 +126,8 @@ TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
         const Entry& e = entries[i];
         EXPECT_EQ(swatches[i]->fill(), e.colour) << i;
         EXPECT_EQ(swatches[i]->filled(), e.filled) << i;
+        EXPECT_EQ(swatches[i]->mark(), e.mark) << i;
+        EXPECT_EQ(inkInsideDisc(*swatches[i]) > 0, e.mark != MasteryMark::None) << i;
         EXPECT_EQ(labels[i]->text(), e.name) << i;
         // Side by side in one row.
         EXPECT_NEAR(swatches[i]->geometry().center().y(), labels[i]->geometry().center().y(), 2) << i;

@@ -1,7 +1,8 @@
-// The tree of the "Lernstand" window drawn offscreen: the colour of each element at its place in
-// the game's layout, at several sizes and at a device pixel ratio of 2; the hover texts.
+// The tree of the "Lernstand" window drawn offscreen: the colour and the mark of each element at
+// its place in the game's layout, at several sizes and at a device pixel ratio of 2; the hover texts.
 #include "ColumnStanding.h"
 #include "LearningFixture.h"
+#include "MasteryMark.h"
 #include "MasteryTreeView.h"
 
 #include <QApplication>
@@ -38,11 +39,14 @@ QPointF middleOf(int element)
     return {(r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0};
 }
 
-// Where an element shows its colour clean, in tree coordinates: a path's middle; for a sphere a
-// point below its number.
+// Where an element shows its colour clean, in tree coordinates: on a path beside its mark towards
+// the sphere it starts from; in a sphere below its number.
 QPointF colourSpot(int element)
 {
-    return middleOf(element) + QPointF(0, element <= Element::SphereCount ? 13 : 0);
+    if (element <= Element::SphereCount)
+        return middleOf(element) + QPointF(0, 13);
+    const QLineF towardStart(MasteryTreeView::markCentre(element), middleOf(gameTree().Record(element).From));
+    return towardStart.pointAt((MasteryTreeView::PathMarkRadius + 4) / towardStart.length());
 }
 
 QImage render(MasteryTreeView& view, QSize size, qreal pixelRatio)
@@ -151,7 +155,7 @@ TEST(MasteryTreeView, PathEdgesSharpAtAnyPixelRatio)
     for (const qreal ratio : {1.0, 2.0, 3.0}) {
         const QImage image = render(view, size, ratio);
         // Path 13 runs straight down from sphere 1 to sphere 6.
-        const QPointF middle = toWidget.map(middleOf(13)) * ratio;
+        const QPointF middle = toWidget.map(colourSpot(13)) * ratio;
         const int y = static_cast<int>(middle.y());
         int blended = 0;
         double covered = 0;
@@ -164,6 +168,106 @@ TEST(MasteryTreeView, PathEdgesSharpAtAnyPixelRatio)
         EXPECT_LE(blended, 2) << ratio;
         EXPECT_NEAR(covered, width, 0.25) << ratio;
     }
+}
+
+TEST(MasteryTreeView, MarkOfEachMastery)
+{
+    const std::pair<Mastery, MasteryMark> cases[] = {
+        {Mastery::NeverAsked, MasteryMark::None},
+        {Mastery::Weak, MasteryMark::Cross},
+        {Mastery::Learning, MasteryMark::HalfRing},
+        {Mastery::Known, MasteryMark::Tick},
+    };
+    for (const auto& [mastery, mark] : cases)
+        EXPECT_EQ(markOf(mastery), mark) << MasteryTreeView::nameOf(mastery).toStdString();
+}
+
+// Points of a mark's square, as parts of its side from the centre, and whether the mark covers
+// them: enough to tell each mark from the others and from none.
+struct Probe {
+    double x;
+    double y;
+    bool ink;
+};
+
+std::vector<Probe> probesOf(MasteryMark mark)
+{
+    switch (mark) {
+    case MasteryMark::None: return {};
+    case MasteryMark::Cross:
+        return {{0, 0, true}, {0.3, 0.3, true}, {-0.3, 0.3, true}, {0.3, -0.3, true}, {-0.3, -0.3, true},
+                {0, 0.35, false}, {0.35, 0, false}, {0, -0.35, false}, {-0.35, 0, false}};
+    case MasteryMark::HalfRing:
+        return {{0, 0.2, true}, {-0.2, 0.15, true}, {0.2, 0.15, true}, {0, -0.42, true},
+                {0, -0.18, false}, {-0.15, -0.15, false}, {0.15, -0.15, false}};
+    case MasteryMark::Tick:
+        return {{-0.15, 0.33, true}, {-0.27, 0.19, true}, {0.12, 0.01, true},
+                {0, -0.3, false}, {-0.3, -0.3, false}, {0.3, 0.35, false}};
+    }
+    return {};
+}
+
+// Each filled element carries its mastery's mark in the colour drawn on its fill: inside a sphere
+// above the number, on a path at its mark's place. Where no mark belongs, none of the points of
+// any mark shows it.
+TEST(MasteryTreeView, EachElementShowsTheMarkOfItsMastery)
+{
+    const LearningFixture fixture;
+    MasteryTreeView view;
+    view.setStandings(standingsOf(fixture, 1));
+    struct Case {
+        int element;
+        Mastery mastery;
+    };
+    const Case cases[] = {
+        {1, Mastery::Known}, {2, Mastery::Weak}, {3, Mastery::Learning}, {4, Mastery::NeverAsked},
+        {11, Mastery::Known}, {12, Mastery::Weak}, {13, Mastery::Learning}, {16, Mastery::NeverAsked},
+    };
+    std::vector<Probe> anyMark;
+    for (const MasteryMark mark : {MasteryMark::Cross, MasteryMark::HalfRing, MasteryMark::Tick}) {
+        for (const Probe& p : probesOf(mark)) {
+            if (p.ink)
+                anyMark.push_back({p.x, p.y, false});
+        }
+    }
+    // Large enough for a probe to fall clear of the antialiased edges.
+    const Drawing large[] = {{{300, 560}, 2}, {{640, 1180}, 1}};
+    for (const Drawing& d : large) {
+        const QImage image = render(view, d.size, d.pixelRatio);
+        const QTransform toWidget = MasteryTreeView::treeTransform(d.size);
+        for (const Case& c : cases) {
+            const MasteryMark mark = markOf(c.mastery);
+            const double side = c.element <= Element::SphereCount ? MasteryTreeView::SphereMarkSide : MasteryTreeView::PathMarkSide;
+            const QColor fill = MasteryTreeView::colourOf(c.mastery);
+            for (const Probe& p : mark == MasteryMark::None ? anyMark : probesOf(mark)) {
+                const QPointF at = MasteryTreeView::markCentre(c.element) + side * QPointF(p.x, p.y);
+                EXPECT_EQ(text(pixelAt(image, toWidget.map(at))), text(p.ink ? inkOn(fill) : fill))
+                    << "element " << c.element << " probe " << p.x << "," << p.y << " at " << d.size.width() << "x"
+                    << d.size.height() << " ratio " << d.pixelRatio;
+            }
+        }
+    }
+}
+
+// Paths that cross another one in their middles carry their marks aside, clear of each other and
+// of the crossing path; the others carry them in their middles.
+TEST(MasteryTreeView, PathMarksClearOfCrossingPaths)
+{
+    for (int path = Element::SphereCount + 1; path <= Element::Count; ++path) {
+        const QPointF mark = MasteryTreeView::markCentre(path);
+        const SimpleTree::ElementRecord& r = gameTree().Record(path);
+        const QLineF line(middleOf(r.From), middleOf(r.To));
+        EXPECT_NEAR(QLineF(line.p1(), mark).length() + QLineF(mark, line.p2()).length(), line.length(), 1e-6) << path;
+        const bool crossedInTheMiddle = path == 14 || path == 19 || path == 25 || path == 27;
+        EXPECT_EQ(mark == line.pointAt(0.5), !crossedInTheMiddle) << path;
+        for (int other = Element::SphereCount + 1; other < path; ++other)
+            EXPECT_GE(QLineF(mark, MasteryTreeView::markCentre(other)).length(), 2 * MasteryTreeView::PathMarkRadius) << path << "/" << other;
+    }
+    // Path 14 runs across path 13's line, 27 across 25's.
+    EXPECT_GE(std::abs(MasteryTreeView::markCentre(14).x()), MasteryTreeView::PathMarkRadius + MasteryTreeView::PathWidth / 2);
+    EXPECT_GE(std::abs(MasteryTreeView::markCentre(27).x()), MasteryTreeView::PathMarkRadius + MasteryTreeView::PathWidth / 2);
+    EXPECT_GE(std::abs(MasteryTreeView::markCentre(25).y() - middleOf(7).y()),
+              MasteryTreeView::PathMarkRadius + MasteryTreeView::PathWidth / 2);
 }
 
 TEST(MasteryTreeView, WholeTreeCentredWithItsProportions)
