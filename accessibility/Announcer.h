@@ -1,8 +1,10 @@
 // Says short news aloud through the screen reader: a right or a wrong answer, the end of the game.
-// Qt 6.4 has no announcement event, so the announcer is an empty, invisible-to-the-eye widget whose
-// accessible object is a notification: announce() changes its name and says it is showing again.
-// Orca speaks a notification that starts showing ("Benachrichtigung" and the text) and keeps it
-// in its list of notifications; other readers find the text as the object's name.
+// Qt 6.4 has no announcement event, so the announcer is an empty widget that shows nothing, whose
+// accessible object is a notification holding one label with the news. announce() changes the
+// label and says the notification is showing again: Orca then speaks the word for a notification
+// and the label ("Benachrichtigung, Richtig: Pfad 18 (Cheth)"), shows it in braille and keeps it
+// in its list of notifications. Orca speaks only labels of at least three words in some versions,
+// so the news should have three or more.
 #pragma once
 
 #include <QString>
@@ -12,7 +14,7 @@ class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    // Put it anywhere in the window; it takes no room and catches no mouse.
+    // Put it anywhere in the window; it shows nothing and catches no mouse.
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& message);

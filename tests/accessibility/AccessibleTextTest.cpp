@@ -60,38 +60,56 @@ TEST_F(AccessibleTextTest, ANewTextIsToldOnce)
     EXPECT_EQ(events.about(box_), expected);
 }
 
-TEST_F(AccessibleTextTest, AnAnnouncementIsANotificationThatShowsAgainWithTheNewText)
+TEST_F(AccessibleTextTest, AnAnnouncementIsANotificationThatShowsAgainWithTheNewLabel)
 {
     auto* announcer = new Announcer(&window_);
     announcer->show();
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     ASSERT_NE(notification, nullptr);
     EXPECT_EQ(notification->role(), QAccessible::Notification);
-    EXPECT_TRUE(notification->text(QAccessible::Name).isEmpty());
+    ASSERT_EQ(notification->childCount(), 1);
+    QAccessibleInterface* label = notification->child(0);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->parent(), notification);
+    EXPECT_EQ(notification->indexOfChild(label), 0);
+    EXPECT_TRUE(label->text(QAccessible::Name).isEmpty());
     AccessibilityEvents events;
 
     announcer->announce(QStringLiteral("Richtig: Pfad 18 (Cheth)"));
-    announcer->announce(QStringLiteral("Spiel zu Ende"));
+    announcer->announce(QStringLiteral("Das Spiel ist aus"));
 
+    // The notification stays nameless: Orca skips a label whose text is in the notification's name.
     const std::vector<SeenEvent> expected{
-        {QAccessible::NameChanged, announcer, -1, "Richtig: Pfad 18 (Cheth)"},
-        {QAccessible::ObjectShow, announcer, -1, "Richtig: Pfad 18 (Cheth)"},
-        {QAccessible::NameChanged, announcer, -1, "Spiel zu Ende"},
-        {QAccessible::ObjectShow, announcer, -1, "Spiel zu Ende"},
+        {QAccessible::NameChanged, announcer, 0, "Richtig: Pfad 18 (Cheth)"},
+        {QAccessible::ObjectShow, announcer, -1, ""},
+        {QAccessible::NameChanged, announcer, 0, "Das Spiel ist aus"},
+        {QAccessible::ObjectShow, announcer, -1, ""},
     };
     EXPECT_EQ(events.about(announcer), expected);
-    EXPECT_EQ(notification->text(QAccessible::Name), "Spiel zu Ende");
+    EXPECT_EQ(notification->child(0), label);
+    EXPECT_EQ(label->text(QAccessible::Name), "Das Spiel ist aus");
+    EXPECT_FALSE(label->state().invisible);
 }
 
-TEST_F(AccessibleTextTest, TheAnnouncerIsFoundInTheWindowAndTakesNoRoom)
+TEST_F(AccessibleTextTest, TheAnnouncerIsFoundInTheWindowAndCatchesNoMouse)
 {
     auto* announcer = new Announcer(&window_);
     announcer->show();
 
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&window_);
     EXPECT_GE(window->indexOfChild(QAccessible::queryAccessibleInterface(announcer)), 0);
-    EXPECT_TRUE(announcer->geometry().isEmpty());
-    EXPECT_TRUE(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(window_.childAt(0, 0), nullptr);
+}
+
+TEST_F(AccessibleTextTest, TheNewsGoesWithTheAnnouncer)
+{
+    auto* announcer = new Announcer(&window_);
+    const QAccessible::Id label =
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(announcer)->child(0));
+
+    delete announcer;
+
+    EXPECT_EQ(QAccessible::accessibleInterface(label), nullptr);
 }
 
 } // namespace
