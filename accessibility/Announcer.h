@@ -2,9 +2,8 @@
 // Qt 6.4 has no announcement event, so the announcer is an empty widget that shows nothing, whose
 // accessible object is a notification holding one label with the news. announce() changes the
 // label and says the notification is showing again: Orca then speaks the word for a notification
-// and the label ("Benachrichtigung, Richtig: Pfad 18 (Cheth)"), shows it in braille and keeps it
-// in its list of notifications. Orca speaks only labels of at least three words in some versions,
-// so the news should have three or more.
+// and the label ("notification. Richtig: Pfad 18 (Cheth).", heard from Orca 43), shows it in
+// braille and keeps it in its list of notifications.
 #pragma once
 
 #include <QString>
