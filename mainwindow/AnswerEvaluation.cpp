@@ -1,5 +1,6 @@
-// Answers: a click on the tree (tree game) or on a line of the property table (table game) is
-// judged by the session, then sounded, marked on the tree and recorded.
+// Answers: a click or a key on the tree (tree game) or on a line of the property table (table
+// game) is judged by the session, then sounded, marked on the tree, told to a screen reader and
+// recorded.
 #include "MainWindow.h"
 
 #include "KnowledgeBase.h"
@@ -29,6 +30,13 @@ void MainWindow::onTreeClick(int x, int y)
         showAnswerText(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
         return;
     }
+    answerOnTree(chosen);
+}
+
+// The element is the player's answer, clicked or chosen by key, in a running tree game.
+void MainWindow::answerOnTree(int chosen)
+{
+    const Settings& settings = session_->settings();
     // An empty cell shows an empty text rather than keeping the previous answer's.
     showText(answerPanel_, cellText("Gew\xE4hlt:", session_->question().Column, chosen));
     const PlaySession::Verdict verdict = *session_->answer(chosen);
@@ -43,6 +51,7 @@ void MainWindow::onTreeClick(int x, int y)
         tree_->FlashPair(chosen, verdict.asked.Row);
     else
         tree_->SetMark(chosen, verdict.right ? TreeMark::Right : TreeMark::Wrong);
+    tellVerdict(verdict);
     pause_(TreeAnswerPauseMs);
     showNextQuestion(verdict);
 }
@@ -60,8 +69,13 @@ void MainWindow::onTableClick(QPoint at)
         return;
     // The line clicked, whether or not a move brought the mouse there since the game began.
     const int line = listedLineAt(at);
-    if (line == 0)
-        return;
+    if (line != 0)
+        answerInTable(line);
+}
+
+// The listed line is the player's answer, clicked or chosen by key, in a running table game.
+void MainWindow::answerInTable(int line)
+{
     const int chosen = session_->game().GetListRow(line);
     const PlaySession::Verdict verdict = *session_->answer(chosen);
     noteAnswer(GameType::FindProperty, verdict);
@@ -76,6 +90,7 @@ void MainWindow::onTableClick(QPoint at)
         tree_->SetMark(asked, TreeMark::Wrong);
         sound_->PlayMiss();
     }
+    tellVerdict(verdict);
     pause_(TableAnswerPauseMs);
     showNextQuestion(verdict);
 }

@@ -13,11 +13,15 @@ void MainWindow::onTreeHover(int x, int y)
 {
     if (isShutDown() || !session_->running() || tableGame())
         return;
+    hoverOnTree(tree_->ElementAt(x, y));
+}
+
+// The element under the mouse, or under the keyboard's focus (0 or Ambiguous: none).
+void MainWindow::hoverOnTree(int element)
+{
     const Settings& settings = session_->settings();
     TreeHover& hover = treeHover_;
-    hover.now = tree_->ElementAt(x, y);
-    if (!Element::isElement(hover.now))
-        hover.now = 0;
+    hover.now = Element::isElement(element) ? element : 0;
     if (Element::isElement(hover.now))
         hover.lastElement = hover.now;
     if (settings.highlight) {
@@ -57,9 +61,14 @@ void MainWindow::onTableHover(int x, int y)
 {
     if (isShutDown() || !session_->running() || !tableGame())
         return;
+    hoverOnTableLine(listedLineAt(QPoint(x, y)));
+}
+
+// The listed line under the mouse, or under the keyboard's focus (0: none).
+void MainWindow::hoverOnTableLine(int line)
+{
     const Game& game = session_->game();
     const TableLayout table = currentTable_.inBox(tableBox_->size());
-    const int line = listedLineAt(QPoint(x, y));
     if (!cursor_->moveTo(line, table)) {
         compositor_->ReleaseAll();
         return;

@@ -184,6 +184,14 @@ void MainWindow::createParts()
     paintBusy_ = true;
     for (int i = 1; i <= std::min(knowledgeBase_->ColumnCount, 17); ++i)
         columnItems_[i - 1]->setText(cp1252ToUnicode(knowledgeBase_->GetColumnTitle(i)));
+    // The window itself takes the keys of play; the boxes draw the keyboard's focus over them.
+    setFocusPolicy(Qt::StrongFocus);
+    treeBox_->setOverlay([this](QPainter& painter) { drawTreeFocus(painter); });
+    tableBox_->setOverlay([this](QPainter& painter) { drawTableFocus(painter); });
+    typedNumberExpiry_ = new QTimer(this);
+    typedNumberExpiry_->setSingleShot(true);
+    connect(typedNumberExpiry_, &QTimer::timeout, treeBox_, qOverload<>(&QWidget::update));
+    makeBoxesAccessible();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -20,6 +20,7 @@
 #include "HighScoreDialog.h"
 #include "Hover.h"
 #include "ImageList.h"
+#include "KeyboardFocus.h"
 #include "Intro.h"
 #include "LineList.h"
 #include "Panel.h"
@@ -35,6 +36,7 @@
 #include "WindowPictures.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -43,6 +45,9 @@
 #include <string>
 #include <vector>
 
+class AccessibleItems;
+class AccessibleText;
+class Announcer;
 class KnowledgeBase;
 class Options;
 class PaintBox;
@@ -51,6 +56,8 @@ class QAction;
 class QActionGroup;
 class QDialog;
 class QFrame;
+class QKeyEvent;
+class QPainter;
 class QPixmap;
 class QListWidget;
 class QMenu;
@@ -146,12 +153,30 @@ private:
 
     // Answer evaluation
     void onTreeClick(int x, int y);
+    void answerOnTree(int chosen);
     void onTableClick(QPoint at);
+    void answerInTable(int line);
 
     // Hover feedback
     void onTreeHover(int x, int y);
+    void hoverOnTree(int element);
     void onTableHover(int x, int y);
+    void hoverOnTableLine(int line);
     int listedLineAt(QPoint point) const;
+
+    // Keyboard play
+    void keyPressEvent(QKeyEvent* event) override;
+    bool treeKey(const QKeyEvent& event);
+    bool tableKey(const QKeyEvent& event);
+    void focusTreeElement(int element);
+    void focusTableLine(int line);
+    QStringList tableLineTexts() const;
+    void drawTreeFocus(QPainter& painter) const;
+    void drawTableFocus(QPainter& painter) const;
+
+    // Accessibility: the boxes' items and texts, and news for a screen reader
+    void makeBoxesAccessible();
+    void tellVerdict(const PlaySession::Verdict& verdict);
 
     // Panels
     void repaintPanels();
@@ -299,6 +324,16 @@ private:
 
     // A game ended while the high scores were open from the menu: its review follows when they close.
     bool ReviewPending = false;
+
+    // The keyboard's focus in play; the timer redraws the typed digits when they expire.
+    KeyboardFocus keys_;
+    QTimer* typedNumberExpiry_ = nullptr;
+    // What a screen reader finds in the drawn boxes, and its news.
+    AccessibleItems* treeItems_ = nullptr;
+    AccessibleItems* tableItems_ = nullptr;
+    AccessibleText* questionText_ = nullptr;
+    AccessibleText* pointsText_ = nullptr;
+    Announcer* announcer_ = nullptr;
 
 
     SoundBackend& soundBackend_;

@@ -3,6 +3,9 @@
 // of its box and reaches the screen in one copy.
 #include "MainWindow.h"
 
+#include "AccessibleItems.h"
+#include "AccessibleText.h"
+
 #include "Compositor.h"
 #include "Conversions.h"
 #include "KnowledgeBase.h"
@@ -107,6 +110,8 @@ void MainWindow::showText(Panel<PanelText>& panel, PanelText text)
         return;
     panel.shown = std::move(text);
     redrawText(panel);
+    if (&panel == &questionPanel_ && questionText_)
+        questionText_->textChanged();
 }
 
 // The caption and the text are drawn when there is a text; the pictures whenever the markup names
@@ -152,6 +157,8 @@ void MainWindow::showPoints(int points)
         return;
     pointsPanel_.shown = points;
     redrawPoints();
+    if (pointsText_)
+        pointsText_->textChanged();
 }
 
 void MainWindow::redrawPoints()
@@ -202,6 +209,7 @@ void MainWindow::drawPropertyTable()
         compositor_->Current = tableBackdropSlot_;
     }
     const int column = session_->question().Column;
+    keys_.typeAhead.clear();
     currentTable_ = TableLayout(knowledgeBase_->GetColumnName(column), tableBox_->size());
     const TableLayout& table = currentTable_;
     Game& game = session_->game();
@@ -231,6 +239,7 @@ void MainWindow::drawPropertyTable()
         }
     }
     compositor_->Flush();
+    tableItems_->listChanged();
 }
 
 // A fine checkerboard ANDed over the table's backdrop: white keeps a pixel, black blackens it,

@@ -2,6 +2,9 @@
 // or ends. The rules themselves are the session's (PlaySession); the window draws what it says.
 #include "MainWindow.h"
 
+#include "AccessibleItems.h"
+#include "Announcer.h"
+
 #include "KnowledgeBase.h"
 #include "Options.h"
 #include "PaintBox.h"
@@ -45,6 +48,7 @@ void MainWindow::startGame(const std::vector<Game::Question>* drill)
     showPoints(0);
     treeHover_.lastElement = 0;
     tableHover_.line = 0;
+    keys_.line = 0;
     sound_->PlayStart();
     tree_->ClearMarks();
     tree_->DrawTree();
@@ -68,6 +72,7 @@ void MainWindow::startGame(const std::vector<Game::Question>* drill)
     setBarRange(questionsBar_, questionTotal - 1);
     questionsBar_->setValue(session_->questionsLeft());
     syncSettings();
+    treeItems_->listChanged();
     if (tableGame()) {
         drawPropertyTable();
         tree_->SetMark(session_->question().Row, TreeMark::Asked);
@@ -104,6 +109,7 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
         return;
     setBarValue(questionsBar_, session_->questionsLeft());
     if (verdict.end != GameEnd::None) {
+        announcer_->announce(QStringLiteral("Spiel zu Ende. Punkte: %1").arg(session_->points()));
         sound_->PlayEnd();
         followClock();
         if (session_->keepsScores())
@@ -118,6 +124,7 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
     if (verdict.columnChanged) {
         tree_->ClearMarks();
         tree_->DrawTree();
+        treeItems_->listChanged();
     }
     if (table) {
         tree_->SetMark(session_->question().Row, TreeMark::Asked);
@@ -166,6 +173,7 @@ void MainWindow::onClockTick()
     if (tick.kind == Kind::Second)
         return;
     showQuestionText("Time:", "Zeit ist um!", "");
+    announcer_->announce(QStringLiteral("Zeit ist um! Punkte: %1").arg(session_->points()));
     gameClock_->stop();
     sound_->PlayEnd();
     endGameWithResult(0);

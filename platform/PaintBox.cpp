@@ -53,6 +53,10 @@ void PaintBox::paintEvent(QPaintEvent* event)
     const Canvas& shown = canvas();
     QPainter painter(this);
     painter.drawImage(event->rect(), shown.Image(), shown.DeviceRect(event->rect()));
+    if (overlay_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        overlay_(painter);
+    }
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)

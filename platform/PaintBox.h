@@ -9,6 +9,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
+
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -21,6 +25,11 @@ public:
 
     // While set, the box shows nothing: the window's image is taken without the boxes' content.
     void setContentHidden(bool hidden);
+
+    // Drawn over the canvas at every paint, at the screen's resolution, and never into the
+    // canvas: marks that come and go (the keyboard's focus) leave the canvas as it was.
+    using Overlay = std::function<void(QPainter& painter)>;
+    void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, int x, int y);
@@ -40,4 +49,5 @@ private:
 
     Canvas canvas_;
     bool contentHidden_ = false;
+    Overlay overlay_;
 };

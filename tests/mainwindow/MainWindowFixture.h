@@ -2,6 +2,7 @@
 // written by the test, a recording sound back end and high-score dialog, and no real pauses.
 #pragma once
 
+#include "Announcer.h"
 #include "Compositor.h"
 #include "Game.h"
 #include "GameFolder.h"
@@ -47,6 +48,7 @@ public:
     Sound& sound() { return *w.sound_; }
     PaintBox* treeBox() { return w.treeBox_; }
     PaintBox* tableBox() { return w.tableBox_; }
+    PaintBox* pointsBox() { return w.pointsBox_; }
     PaintBox* wantedBox() { return w.questionBox_; }
     PaintBox* resultBox() { return w.answerBox_; }
     PictureBox* falcon() { return w.falconPicture_; }
@@ -74,6 +76,10 @@ public:
     std::array<std::string, 3> wanted() const { return lines(w.questionPanel_.shown); }
     std::array<std::string, 3> result() const { return lines(w.answerPanel_.shown); }
     int points() const { return w.pointsPanel_.shown; }
+    // The keyboard's focus element (tree game) and line (table game); what was last announced.
+    int keyElement() const { return w.keys_.element; }
+    int keyLine() const { return w.keys_.line; }
+    QString announced() const { return w.announcer_->message(); }
     bool highlightOn() const { return w.session_->settings().highlight; }
     bool lastPathOn() const { return w.session_->settings().lastPath; }
     bool shadeOn() const { return w.session_->settings().shade; }

@@ -1,0 +1,110 @@
+// What a screen reader finds in the window: the tree as a list of its 32 elements, named as the
+// review names them ("Pfad 18 (Cheth)") and marked right or wrong as on the tree; the property
+// table as a list of its lines; the question and the points as texts; and each verdict and the
+// end of a game as news it speaks.
+#include "MainWindow.h"
+
+#include "AccessibleItems.h"
+#include "AccessibleText.h"
+#include "Announcer.h"
+#include "Cp1252.h"
+#include "KnowledgeBase.h"
+#include "PaintBox.h"
+#include "PlaySession.h"
+#include "ReviewEntries.h"
+#include "SimpleTree.h"
+
+#include <QProgressBar>
+
+namespace {
+
+// Room round an element's drawn square or line that still counts as the element.
+constexpr int ElementMargin = 3;
+
+QString spoken(const std::string& windows1252)
+{
+    return cp1252ToUnicode(windows1252).replace(QStringLiteral("||"), QStringLiteral(" ")).simplified();
+}
+
+ItemAnswer answerOf(TreeMark mark)
+{
+    switch (mark) {
+    case TreeMark::Right:
+        return ItemAnswer::Right;
+    case TreeMark::Wrong:
+        return ItemAnswer::Wrong;
+    default:
+        return ItemAnswer::Open;
+    }
+}
+
+} // namespace
+
+void MainWindow::makeBoxesAccessible()
+{
+    treeBox_->setAccessibleName(QStringLiteral("Baum"));
+    treeItems_ = makeAccessibleItems(treeBox_, {
+        .count = [] { return Element::Count; },
+        .name = [this](int element) { return elementLabel(*knowledgeBase_, element); },
+        .rect = [this](int element) {
+            const SimpleTree::ElementRecord& r = tree_->Record(element);
+            return QRect(QPoint(r.X1, r.Y1), QPoint(r.X2, r.Y2))
+                .normalized()
+                .adjusted(-ElementMargin, -ElementMargin, ElementMargin, ElementMargin);
+        },
+        .state = [this](int element) {
+            const TreeMark mark = tree_->Record(element).Mark;
+            return ItemState{.marked = mark == TreeMark::Asked, .answer = answerOf(mark)};
+        },
+        .focused = [this] { return tableGame() ? 0 : keys_.element; },
+        .itemAt = [this](QPoint point) {
+            const int element = tree_->ElementAt(point.x(), point.y());
+            return Element::isElement(element) ? element : 0;
+        },
+    });
+
+    tableBox_->setAccessibleName(QStringLiteral("Eigenschaften"));
+    tableItems_ = makeAccessibleItems(tableBox_, {
+        .count = [this] {
+            int listed = 0;
+            while (session_->running() && tableGame() && listed < Element::Count
+                   && session_->game().GetListRow(listed + 1) != 0)
+                ++listed;
+            return listed;
+        },
+        // A line of pictures only is not named by its element: that would give the answer away.
+        .name = [this](int line) {
+            const QString text = tableLineTexts().value(line - 1);
+            return text.isEmpty() ? QStringLiteral("Zeile %1 (Bild)").arg(line) : text;
+        },
+        .rect = [this](int line) { return currentTable_.inBox(tableBox_->size()).lineRect(line); },
+        .state = {},
+        .focused = [this] { return tableGame() ? keys_.line : 0; },
+        .itemAt = {},
+    });
+
+    questionText_ = makeAccessibleText(questionBox_, [this] {
+        return spoken(questionPanel_.shown.caption + " " + questionPanel_.shown.text);
+    });
+    pointsText_ = makeAccessibleText(pointsBox_, [this] {
+        return QStringLiteral("Punkte: %1").arg(pointsPanel_.shown);
+    });
+    questionsBar_->setAccessibleName(QStringLiteral("Fragen übrig"));
+    timeBar_->setAccessibleName(QStringLiteral("Zeit"));
+    announcer_ = new Announcer(client_);
+}
+
+// The marks the answer left, and the verdict spoken: the right answer named after a miss.
+void MainWindow::tellVerdict(const PlaySession::Verdict& verdict)
+{
+    for (const int element : {verdict.asked.Row, verdict.chosen})
+        treeItems_->itemChanged(element);
+    if (verdict.right) {
+        announcer_->announce(QStringLiteral("Richtig."));
+        return;
+    }
+    const QString right = tableGame()
+        ? spoken(knowledgeBase_->GetCellText(verdict.asked.Column, verdict.asked.Row))
+        : elementLabel(*knowledgeBase_, verdict.asked.Row);
+    announcer_->announce(QStringLiteral("Falsch. Richtig ist: ") + right);
+}
