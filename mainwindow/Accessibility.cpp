@@ -1,7 +1,7 @@
 // What a screen reader finds in the window: the tree as a list of its 32 elements, named as the
 // review names them ("Pfad 18 (Cheth)") and marked right or wrong as on the tree; the property
-// table as a list of its lines; the question and the points as texts; and each verdict and the
-// end of a game as news it speaks.
+// table as a list of its lines (pictures named by what they show); the question and the points
+// as texts; and each verdict and the end of a game as news it speaks.
 #include "MainWindow.h"
 
 #include "AccessibleItems.h"
@@ -10,6 +10,7 @@
 #include "Cp1252.h"
 #include "KnowledgeBase.h"
 #include "PaintBox.h"
+#include "PictureNames.h"
 #include "PlaySession.h"
 #include "ReviewEntries.h"
 #include "SimpleTree.h"
@@ -72,10 +73,16 @@ void MainWindow::makeBoxesAccessible()
                 ++listed;
             return listed;
         },
-        // A line of pictures only is not named by its element: that would give the answer away.
+        // A line of pictures only is named by what they show, never by its element: that would
+        // give the answer away.
         .name = [this](int line) {
             const QString text = tableLineTexts().value(line - 1);
-            return text.isEmpty() ? QStringLiteral("Zeile %1 (Bild)").arg(line) : text;
+            if (!text.isEmpty())
+                return text;
+            const std::string markup =
+                knowledgeBase_->GetCellMarkup(session_->question().Column, session_->game().GetListRow(line));
+            const QString pictures = markup == KnowledgeBase::NoValue ? QString() : pictureNames(markup);
+            return pictures.isEmpty() ? QStringLiteral("Zeile %1").arg(line) : pictures;
         },
         .rect = [this](int line) { return currentTable_.inBox(tableBox_->size()).lineRect(line); },
         .state = {},
@@ -84,7 +91,8 @@ void MainWindow::makeBoxesAccessible()
     });
 
     questionText_ = makeAccessibleText(questionBox_, [this] {
-        return spoken(questionPanel_.shown.caption + " " + questionPanel_.shown.text);
+        const PanelText& shown = questionPanel_.shown;
+        return (spoken(shown.caption + " " + shown.text) + QLatin1Char(' ') + pictureNames(shown.markup)).trimmed();
     });
     pointsText_ = makeAccessibleText(pointsBox_, [this] {
         return QStringLiteral("Punkte: %1").arg(pointsPanel_.shown);

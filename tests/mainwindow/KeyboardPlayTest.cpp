@@ -21,6 +21,19 @@ FolderFiles keyFiles(const std::string& options = {})
     return {.knowledgeBase = namesColoursNumbersKnowledgeBase(), .options = options};
 }
 
+// Column 1 names the paths 11..16, column 2 shows each only as a sign's picture, Aries to Virgo.
+FolderFiles pictureFiles()
+{
+    KbFileBuilder file(2, 16);
+    file.name(1, "Name").name(2, "Zeichen<1>");
+    const char* names[] = {"Aleph", "Beth", "Gimel", "Daleth", "He", "Waw"};
+    for (int i = 0; i < 6; ++i) {
+        file.cell(1, 11 + i, names[i]);
+        file.cell(2, 11 + i, "_<astro:" + std::to_string(12 + i) + ">");
+    }
+    return {.knowledgeBase = file.text()};
+}
+
 void press(Window& w, Qt::Key key)
 {
     QTest::keyClick(&w.window, key);
@@ -224,6 +237,52 @@ TEST(KeyboardPlay, TheTablesLinesAreReadByTheirText)
                                   QStringLiteral("Orange"), QStringLiteral("Rot"), QStringLiteral("Violett")}));
     press(w, Qt::Key_Down);
     EXPECT_TRUE(table->child(0)->state().focused);
+}
+
+// In the tutorial the focus shows what the hover shows: the focused element's property.
+TEST(KeyboardPlay, InTheTutorialTheFocusShowsTheAnswerAsTheHoverDoes)
+{
+    WindowFixture s(keyFiles());
+    Window& w = *s.w;
+    MainWindowProbe& p = s.probe();
+    w.trigger(QStringLiteral("Lernmodus"));
+    p.columnItem(2)->trigger();
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(p.game().IsRunning());
+    for (int step = 0; step < 12 && !(p.keyElement() >= 11 && p.keyElement() <= 16); ++step)
+        press(w, Qt::Key_Down);
+    const int focused = p.keyElement();
+    ASSERT_TRUE(focused >= 11 && focused <= 16) << focused;
+    EXPECT_EQ(p.result()[1], p.db().GetCellText(2, focused));
+}
+
+// Pictures have no text: a screen reader hears what they show, in the question and in the table.
+TEST(KeyboardPlay, PicturesAreReadByWhatTheyShow)
+{
+    WindowFixture s(pictureFiles());
+    Window& w = *s.w;
+    MainWindowProbe& p = s.probe();
+    p.columnItem(2)->trigger();
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(p.game().IsRunning());
+    const QStringList signs{QStringLiteral("Widder"), QStringLiteral("Stier"), QStringLiteral("Zwillinge"),
+                            QStringLiteral("Krebs"), QStringLiteral("Löwe"), QStringLiteral("Jungfrau")};
+    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(p.wantedBox());
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text(QAccessible::Name).endsWith(signs[p.curRow() - 11])) << question->text(QAccessible::Name).toStdString();
+
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(p.game().IsRunning());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(p.tableBox());
+    ASSERT_EQ(table->childCount(), 6);
+    QStringList names;
+    for (int line = 0; line < 6; ++line)
+        names.push_back(table->child(line)->text(QAccessible::Name));
+    names.sort();
+    QStringList expected = signs;
+    expected.sort();
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace
