@@ -94,4 +94,26 @@ TEST(ScaledWindow, TreeAndPanelsAreDrawnAtTheScreensResolution)
     EXPECT_FALSE(madeOfDoubledPixels(wanted, QRect(QPoint(80, 20), QPoint(300, 90))));
 }
 
+// The keyboard's focus mark is drawn over the box at the screen's resolution, not enlarged.
+TEST(ScaledWindow, TheKeyboardFocusMarkIsDrawnAtTheScreensResolution)
+{
+    WindowFixture g({.knowledgeBase = testKnowledgeBase()});
+    MainWindowProbe& p = g.probe();
+    g.w->clickFalcon();
+    QTest::keyClick(&g.w->window, Qt::Key_Down);
+    ASSERT_EQ(p.keyElement(), 1);
+    const QImage shown = p.treeBox()->grab().toImage();
+    ASSERT_EQ(shown.devicePixelRatio(), 2.0);
+    const SimpleTree::ElementRecord& sphere = p.tree().Record(1);
+    const QRect ring = QRect(QPoint(sphere.X1, sphere.Y1), QPoint(sphere.X2, sphere.Y2)).adjusted(-8, -8, 8, 8);
+    const QRect area(ring.topLeft() * 2, ring.size() * 2);
+    int yellow = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            yellow += shown.pixelColor(x, y) == QColor(255, 214, 0) ? 1 : 0;
+    }
+    EXPECT_GT(yellow, 40);
+    EXPECT_FALSE(madeOfDoubledPixels(shown, area));
+}
+
 } // namespace
