@@ -90,10 +90,7 @@ void MainWindow::makeBoxesAccessible()
         .itemAt = {},
     });
 
-    questionText_ = makeAccessibleText(questionBox_, [this] {
-        const PanelText& shown = questionPanel_.shown;
-        return (spoken(shown.caption + " " + shown.text) + QLatin1Char(' ') + pictureNames(shown.markup)).trimmed();
-    });
+    questionText_ = makeAccessibleText(questionBox_, [this] { return questionSpeech(); });
     pointsText_ = makeAccessibleText(pointsBox_, [this] {
         return QStringLiteral("Punkte: %1").arg(pointsPanel_.shown);
     });
@@ -102,17 +99,46 @@ void MainWindow::makeBoxesAccessible()
     announcer_ = new Announcer(client_);
 }
 
-// The marks the answer left, and the verdict spoken: the right answer named after a miss.
+// The question as it is heard: the question box's words and pictures; in the table game, where
+// the question is the element marked on the tree, the element named.
+QString MainWindow::questionSpeech() const
+{
+    if (session_->running() && tableGame()) {
+        const Game::Question asked = session_->question();
+        return QStringLiteral("Wähle ") + spoken(knowledgeBase_->GetColumnTitle(asked.Column)) + QStringLiteral(" für ")
+            + elementLabel(*knowledgeBase_, asked.Row);
+    }
+    const PanelText& shown = questionPanel_.shown;
+    return (spoken(shown.caption + " " + shown.text) + QLatin1Char(' ') + pictureNames(shown.markup)).trimmed();
+}
+
+// The marks the answer left; the verdict is spoken with what follows it, the next question or
+// the end of the game, so that one announcement does not cut off the other.
 void MainWindow::tellVerdict(const PlaySession::Verdict& verdict)
 {
     for (const int element : {verdict.asked.Row, verdict.chosen})
         treeItems_->itemChanged(element);
     if (verdict.right) {
-        announcer_->announce(QStringLiteral("Richtig."));
+        verdictSpeech_ = QStringLiteral("Richtig.");
         return;
     }
     const QString right = tableGame()
         ? spoken(knowledgeBase_->GetCellText(verdict.asked.Column, verdict.asked.Row))
         : elementLabel(*knowledgeBase_, verdict.asked.Row);
-    announcer_->announce(QStringLiteral("Falsch. Richtig ist: ") + right);
+    verdictSpeech_ = QStringLiteral("Falsch. Richtig ist: ") + right + QLatin1Char('.');
+}
+
+void MainWindow::tellQuestion()
+{
+    questionText_->textChanged();
+    announcer_->announce((verdictSpeech_ + QLatin1Char(' ') + questionSpeech()).trimmed());
+    verdictSpeech_.clear();
+}
+
+// how: "Spiel zu Ende." or "Zeit ist um!"
+void MainWindow::tellGameEnd(const QString& how)
+{
+    announcer_->announce((verdictSpeech_ + QLatin1Char(' ') + how + QStringLiteral(" Punkte: %1").arg(session_->points()))
+                             .trimmed());
+    verdictSpeech_.clear();
 }

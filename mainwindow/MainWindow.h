@@ -176,7 +176,10 @@ private:
 
     // Accessibility: the boxes' items and texts, and news for a screen reader
     void makeBoxesAccessible();
+    QString questionSpeech() const;
     void tellVerdict(const PlaySession::Verdict& verdict);
+    void tellQuestion();
+    void tellGameEnd(const QString& how);
 
     // Panels
     void repaintPanels();
@@ -334,6 +337,8 @@ private:
     AccessibleText* questionText_ = nullptr;
     AccessibleText* pointsText_ = nullptr;
     Announcer* announcer_ = nullptr;
+    // The last answer's verdict, spoken with the next question or the end of the game.
+    QString verdictSpeech_;
 
 
     SoundBackend& soundBackend_;

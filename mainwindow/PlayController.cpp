@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 
 #include "AccessibleItems.h"
-#include "Announcer.h"
 
 #include "KnowledgeBase.h"
 #include "Options.h"
@@ -84,6 +83,7 @@ void MainWindow::startGame(const std::vector<Game::Question>* drill)
         clearTableArea();
     }
     answers_->questionShown();
+    tellQuestion();
 }
 
 void MainWindow::showQuestion()
@@ -109,7 +109,7 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
         return;
     setBarValue(questionsBar_, session_->questionsLeft());
     if (verdict.end != GameEnd::None) {
-        announcer_->announce(QStringLiteral("Spiel zu Ende. Punkte: %1").arg(session_->points()));
+        tellGameEnd(QStringLiteral("Spiel zu Ende."));
         sound_->PlayEnd();
         followClock();
         if (session_->keepsScores())
@@ -134,6 +134,7 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
         showQuestion();
     }
     answers_->questionShown();
+    tellQuestion();
 }
 
 // The high-score dialog takes the result; when it is open already (opened from the menu during a
@@ -173,7 +174,7 @@ void MainWindow::onClockTick()
     if (tick.kind == Kind::Second)
         return;
     showQuestionText("Time:", "Zeit ist um!", "");
-    announcer_->announce(QStringLiteral("Zeit ist um! Punkte: %1").arg(session_->points()));
+    tellGameEnd(QStringLiteral("Zeit ist um!"));
     gameClock_->stop();
     sound_->PlayEnd();
     endGameWithResult(0);

@@ -94,7 +94,7 @@ TEST(KeyboardPlay, EnterStartsATreeGameThatIsPlayedToTheHighScoresByNumbers)
     EXPECT_EQ(w.highScores.showings, 1);
     EXPECT_EQ(w.highScores.results.back().first, questions);
     EXPECT_EQ(journaledAnswers(), questions);
-    EXPECT_EQ(p.announced(), QStringLiteral("Spiel zu Ende. Punkte: %1").arg(questions));
+    EXPECT_EQ(p.announced(), QStringLiteral("Richtig. Spiel zu Ende. Punkte: %1").arg(questions));
 }
 
 // A number that names no element, or one cleared with Escape, answers nothing and sounds no miss;
@@ -206,7 +206,9 @@ TEST(KeyboardPlay, TheTreeAndTheTableAreReadableByAssistiveTechnology)
     typeNumber(w, p.curRow());
     const int answered = p.curRow();
     press(w, Qt::Key_Return);
-    EXPECT_EQ(p.announced(), QStringLiteral("Richtig."));
+    // The verdict, then the next question, in one announcement.
+    EXPECT_EQ(p.announced(), QStringLiteral("Richtig. Wähle Pfad für Farbe: ")
+                                 + QString::fromLatin1(p.db().GetCellText(2, p.curRow()).c_str()).trimmed());
     EXPECT_EQ(tree->child(answered - 1)->text(QAccessible::Name),
               QStringLiteral("Pfad %1 (%2), richtig")
                   .arg(answered)
@@ -226,6 +228,12 @@ TEST(KeyboardPlay, TheTablesLinesAreReadByTheirText)
     w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
     p.columnItem(2)->trigger();
     press(w, Qt::Key_Return);
+    // The question is the element marked on the tree: it is named.
+    const QString question = QStringLiteral("Wähle Farbe für Pfad %1 (%2)")
+                                 .arg(p.curRow())
+                                 .arg(QString::fromLatin1(p.db().GetCellText(1, p.curRow()).c_str()).trimmed());
+    EXPECT_EQ(p.announced(), question);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(p.wantedBox())->text(QAccessible::Name), question);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(p.tableBox());
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->childCount(), 6);
