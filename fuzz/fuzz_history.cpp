@@ -86,8 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const CellRecord& first = history.records().front();
         const CellKey key = first.key;
         const int asked = first.asked;
-        history.recordAnswer(key, size % 2 == 0, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-        if (history.find(key)->asked < asked || masteryOf(history.find(key)) == Mastery::NeverAsked)
+        const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+        history.recordAnswer(key, size % 2 == 0, when);
+        if (history.find(key)->asked < asked || masteryOf(history.find(key), when) == Mastery::NeverAsked)
             std::abort();
         expectReadsBack(history);
     }

@@ -497,13 +497,41 @@ bool knowsRecentResults(const CellRecord& record)
         && record.recent.size() == std::min(static_cast<std::size_t>(record.asked), RecentResults);
 }
 
-Mastery masteryOf(const CellRecord* record)
+std::optional<double> recallOf(const CellRecord& record, const QDateTime& now)
+{
+    if (record.memory.stability <= 0 || !record.lastAsked.isValid())
+        return std::nullopt;
+    return model().retrievability(record.memory, daysSinceLastAnswer(record, now));
+}
+
+QDateTime dueAt(const CellRecord& record, const QDateTime& now)
+{
+    if (record.memory.stability <= 0 || !record.lastAsked.isValid())
+        return {};
+    constexpr double SecondsPerDay = 86400.0;
+    const double interval = model().intervalDays(record.memory.stability) * SecondsPerDay;
+    return lastAnswerAsOf(record, now).addSecs(static_cast<qint64>(std::min(interval, 1e12)));
+}
+
+QDateTime endOfDay(const QDateTime& now)
+{
+    return QDateTime(now.toLocalTime().date().addDays(1), QTime(0, 0));
+}
+
+Mastery masteryOf(const CellRecord* record, const QDateTime& now)
 {
     if (!record || record->asked == 0)
         return Mastery::NeverAsked;
-    if (record->streak == 0)
+    // The last answer's result: the latest results when the file kept them, else the streak.
+    const bool lastWrong = record->recent.empty() ? record->streak == 0 : record->recent.back() == 'f';
+    if (lastWrong)
         return Mastery::Weak;
-    return record->streak < KnownStreak ? Mastery::Learning : Mastery::Known;
+    const std::optional<double> recall = recallOf(*record, now);
+    if (!recall)
+        return record->streak < KnownStreak ? Mastery::Learning : Mastery::Known;
+    if (*recall < WeakRecall)
+        return Mastery::Weak;
+    return *recall < Fsrs::TargetRetention ? Mastery::Learning : Mastery::Known;
 }
 
 LearningHistory::Problem LearningHistory::LoadReport::problem() const

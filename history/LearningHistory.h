@@ -57,17 +57,28 @@ constexpr std::size_t RecentResults = 5;
 // True when recent holds the last min(asked, RecentResults) results, so the drill can go by them.
 bool knowsRecentResults(const CellRecord& record);
 
-// How well a cell is known, from never asked to known.
+// How well a cell is known, from never asked to known, as the memory model predicts it.
 enum class Mastery {
     NeverAsked,
-    Weak,      // the last answer was wrong
-    Learning,  // right once or twice in a row
-    Known,     // right at least KnownStreak times in a row
+    Weak,      // the last answer was wrong, or the predicted recall is below WeakRecall
+    Learning,  // the predicted recall is between WeakRecall and the target retention
+    Known,     // the predicted recall is at least the target retention (0.9)
 };
+constexpr double WeakRecall = 0.7;
+// A cell without a memory state (a file from before the history kept one) is known after this
+// many right answers in a row.
 constexpr int KnownStreak = 3;
 
-// A missing record (nullptr) is never asked.
-Mastery masteryOf(const CellRecord* record);
+// The cell's mastery at now. A missing record (nullptr) is never asked.
+Mastery masteryOf(const CellRecord* record, const QDateTime& now);
+// The cell's predicted recall at now, 0..1; nothing without a memory state.
+std::optional<double> recallOf(const CellRecord& record, const QDateTime& now);
+// When the cell falls due: the moment its predicted recall falls to the target retention (its last
+// answer plus the model's interval, counted from now for a last answer after now). Invalid without
+// a memory state.
+QDateTime dueAt(const CellRecord& record, const QDateTime& now);
+// The end of now's local day: what is due before it is due today.
+QDateTime endOfDay(const QDateTime& now);
 
 // The time of the record's last answer as the schedule counts from it: a time after now (the clock
 // was set forward for that answer and back since) counts as now. Invalid without a last answer.

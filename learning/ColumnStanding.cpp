@@ -1,10 +1,10 @@
 #include "ColumnStanding.h"
 
 #include "Cp1252.h"
-#include "Fsrs.h"
 #include "KnowledgeBase.h"
 
-CellStanding cellStanding(const KnowledgeBase& base, const LearningHistory& history, int column, int row)
+CellStanding cellStanding(const KnowledgeBase& base, const LearningHistory& history, int column, int row,
+                          const QDateTime& now)
 {
     CellStanding standing;
     // The game's own test for a filled cell: a picture cell without text counts as well.
@@ -13,51 +13,39 @@ CellStanding cellStanding(const KnowledgeBase& base, const LearningHistory& hist
         return standing;
     standing.text = cp1252ToUnicode(base.GetCellText(column, row)).trimmed();
     const CellRecord* record = history.find(cellKeyOf(base, column, row));
-    standing.mastery = masteryOf(record);
+    standing.mastery = masteryOf(record, now);
     if (record) {
         standing.asked = record->asked;
         standing.right = record->right;
+        standing.stability = record->memory.stability;
+        standing.recall = recallOf(*record, now);
+        standing.due = dueAt(*record, now);
+        standing.dueToday = standing.due.isValid() && standing.due < endOfDay(now);
     }
     return standing;
 }
 
-namespace {
-
-constexpr double SecondsPerDay = 86400.0;
-
-// The cell's schedule counted in: due now, or the time it falls due, in local time for display. A
-// last answer after now (a clock set forward and back) counts from now, as the scheduler counts.
-void countSchedule(ColumnTally& tally, const CellRecord& record, const QDateTime& now)
-{
-    if (record.memory.stability <= 0 || !record.lastAsked.isValid())
-        return;
-    const Fsrs fsrs;
-    if (fsrs.retrievability(record.memory, daysSinceLastAnswer(record, now)) < Fsrs::TargetRetention) {
-        ++tally.due;
-        return;
-    }
-    const QDateTime dueAt = lastAnswerAsOf(record, now)
-                                .addSecs(static_cast<qint64>(fsrs.intervalDays(record.memory.stability) * SecondsPerDay))
-                                .toLocalTime();
-    if (!tally.nextDue.isValid() || dueAt < tally.nextDue)
-        tally.nextDue = dueAt;
-}
-
-} // namespace
-
 std::vector<ColumnTally> columnTallies(const KnowledgeBase& base, const LearningHistory& history, const QDateTime& now)
 {
+    const QDateTime weekEnd = endOfDay(now).addDays(7);
     std::vector<ColumnTally> tallies;
     for (int column = 1; column <= base.ColumnCount; ++column) {
-        ColumnTally tally{column, columnTitle(base, column), 0, 0, 0, {}};
+        ColumnTally tally{column, columnTitle(base, column), 0, 0, 0, 0, {}};
         for (int row = 1; row <= StandingRows; ++row) {
-            const CellStanding standing = cellStanding(base, history, column, row);
-            tally.filled += standing.filled ? 1 : 0;
-            tally.known += standing.filled && standing.mastery == Mastery::Known ? 1 : 0;
-            if (!standing.filled)
+            const CellStanding s = cellStanding(base, history, column, row, now);
+            if (!s.filled)
                 continue;
-            if (const CellRecord* record = history.find(cellKeyOf(base, column, row)))
-                countSchedule(tally, *record, now);
+            ++tally.filled;
+            tally.known += s.mastery == Mastery::Known ? 1 : 0;
+            if (!s.due.isValid())
+                continue;
+            if (s.dueToday) {
+                ++tally.due;
+                continue;
+            }
+            tally.dueThisWeek += s.due < weekEnd ? 1 : 0;
+            if (!tally.nextDue.isValid() || s.due < tally.nextDue)
+                tally.nextDue = s.due.toLocalTime();
         }
         tallies.push_back(tally);
     }

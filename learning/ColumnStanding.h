@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class KnowledgeBase;
@@ -23,19 +25,29 @@ struct CellStanding {
     QString text;
     int asked = 0;
     int right = 0;
+    // The memory model's view at the time asked for: the stability in days (0 for none), the
+    // predicted recall (nothing without a state), when the cell falls due (invalid without a
+    // state) and whether that is before the end of the local day.
+    double stability = 0;
+    std::optional<double> recall;
+    QDateTime due;
+    bool dueToday = false;
 };
 
-// The cell of column 1.. and row 1..32; outside the table it is empty.
-CellStanding cellStanding(const KnowledgeBase& base, const LearningHistory& history, int column, int row);
+// The cell of column 1.. and row 1..32 at now; outside the table it is empty.
+CellStanding cellStanding(const KnowledgeBase& base, const LearningHistory& history, int column, int row,
+                          const QDateTime& now);
 
 struct ColumnTally {
     int column = 0;
     QString title;
     int filled = 0;
     int known = 0;
-    // Cells whose predicted recall has fallen below the scheduler's target retention by now.
+    // Cells that fall due before the end of today (local time), those overdue among them.
     int due = 0;
-    // When the next of the others falls due; invalid when none has a schedule.
+    // Cells that fall due after today and within the next 7 days.
+    int dueThisWeek = 0;
+    // When the next cell falls due after today; invalid when none has a schedule.
     QDateTime nextDue;
 };
 

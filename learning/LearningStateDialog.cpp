@@ -16,14 +16,16 @@
 
 namespace {
 
-// "Farbe: 3 von 6 gewusst", then what the scheduler asks for: the cells due today, or the day the
-// next one falls due.
+// "Farbe: 3 von 6 gewusst", then what the scheduler asks for: the cells due today and in the next
+// 7 days, or the day the next one falls due.
 QString tallyText(const ColumnTally& tally)
 {
     QString text = QStringLiteral("%1: %2 von %3 gewusst").arg(tally.title).arg(tally.known).arg(tally.filled);
     if (tally.due > 0)
         text += QStringLiteral(", %1 heute fällig").arg(tally.due);
-    else if (tally.nextDue.isValid())
+    if (tally.dueThisWeek > 0)
+        text += QStringLiteral(", %1 in den nächsten 7 Tagen").arg(tally.dueThisWeek);
+    else if (tally.due == 0 && tally.nextDue.isValid())
         text += QStringLiteral(", fällig ab %1").arg(tally.nextDue.toString(QStringLiteral("dd.MM.yyyy")));
     return text;
 }
@@ -112,9 +114,10 @@ void LearningStateDialog::refresh()
 
 void LearningStateDialog::showColumn()
 {
+    const QDateTime now = clock_();
     std::array<CellStanding, Element::Count> standings;
     for (int row = 1; row <= Element::Count; ++row)
-        standings[static_cast<std::size_t>(row - 1)] = cellStanding(base_, history_, column_, row);
+        standings[static_cast<std::size_t>(row - 1)] = cellStanding(base_, history_, column_, row, now);
     treeView_->setStandings(standings);
 }
 

@@ -12,6 +12,8 @@ constexpr int SwatchSize = 24;
 // The disc as large as fits with a little of the background around it, the mark as in a sphere.
 constexpr double DiscRadius = SwatchSize * 0.42;
 constexpr double MarkSide = SwatchSize * 0.4;
+// Room for the ring of "heute fällig" round a smaller disc.
+constexpr double RingedDiscRadius = SwatchSize * 0.27;
 
 } // namespace
 
@@ -28,10 +30,14 @@ MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
     for (const Mastery mastery : {Mastery::NeverAsked, Mastery::Weak, Mastery::Learning, Mastery::Known})
         add(MasteryTreeView::colourOf(mastery), true, markOf(mastery), MasteryTreeView::nameOf(mastery));
     add(MasteryTreeView::emptyColour(), false, MasteryMark::None, MasteryTreeView::emptyName());
+    const int row = grid->rowCount();
+    grid->addWidget(new LegendSwatch(MasteryTreeView::colourOf(Mastery::Learning), true, MasteryMark::None, this, true),
+                    row, 0);
+    grid->addWidget(new QLabel(QStringLiteral("heute fällig"), this), row, 1);
 }
 
-LegendSwatch::LegendSwatch(const QColor& fill, bool filled, MasteryMark mark, QWidget* parent)
-    : QWidget(parent), fill_(fill), filled_(filled), mark_(mark)
+LegendSwatch::LegendSwatch(const QColor& fill, bool filled, MasteryMark mark, QWidget* parent, bool dueRing)
+    : QWidget(parent), fill_(fill), filled_(filled), mark_(mark), dueRing_(dueRing)
 {
     setFixedSize(sizeHint());
 }
@@ -49,6 +55,11 @@ void LegendSwatch::paintEvent(QPaintEvent*)
     painter.setBrush(MasteryTreeView::backgroundColour());
     painter.drawRoundedRect(rect(), 4, 4);
     const QPointF centre = QRectF(rect()).center();
+    if (dueRing_) {
+        MasteryTreeView::paintDisc(painter, centre, RingedDiscRadius, fill_, filled_);
+        MasteryTreeView::paintDueRing(painter, centre, RingedDiscRadius + 3);
+        return;
+    }
     MasteryTreeView::paintDisc(painter, centre, DiscRadius, fill_, filled_);
     paintMark(painter, mark_, centre, MarkSide, inkOn(fill_));
 }

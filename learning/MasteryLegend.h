@@ -19,11 +19,13 @@ class LegendSwatch : public QWidget {
     Q_OBJECT
 
 public:
-    LegendSwatch(const QColor& fill, bool filled, MasteryMark mark, QWidget* parent = nullptr);
+    // dueRing: the swatch of "heute fällig", a small disc in the ring of a cell due today.
+    LegendSwatch(const QColor& fill, bool filled, MasteryMark mark, QWidget* parent = nullptr, bool dueRing = false);
 
     const QColor& fill() const { return fill_; }
     bool filled() const { return filled_; }
     MasteryMark mark() const { return mark_; }
+    bool dueRing() const { return dueRing_; }
 
     QSize sizeHint() const override;
 
@@ -34,4 +36,5 @@ private:
     QColor fill_;
     bool filled_;
     MasteryMark mark_;
+    bool dueRing_;
 };

@@ -4,6 +4,7 @@
 #include "MasteryMark.h"
 
 #include <QHelpEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -242,6 +243,25 @@ int MasteryTreeView::elementAt(QPointF position) const
     return 0;
 }
 
+namespace {
+
+// What the memory model says of the cell: "Stabilität 4,2 Tage, Erinnerung heute 85 %", then
+// "heute fällig" or "fällig am 21.12.2026"; nothing without a memory state.
+QString scheduleText(const CellStanding& s)
+{
+    if (!s.recall || !s.due.isValid())
+        return {};
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString state = QStringLiteral("\nStabilität %1 Tage, Erinnerung heute %2 %")
+                              .arg(german.toString(s.stability, 'f', 1))
+                              .arg(qRound(*s.recall * 100));
+    const QString due = s.dueToday ? QStringLiteral("heute fällig")
+                                   : QStringLiteral("fällig am %1").arg(s.due.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
+    return state + QLatin1Char('\n') + due;
+}
+
+} // namespace
+
 QString MasteryTreeView::toolTipOf(int element) const
 {
     if (!Element::isElement(element))
@@ -255,7 +275,7 @@ QString MasteryTreeView::toolTipOf(int element) const
     const QString figures = s.mastery == Mastery::NeverAsked
         ? nameOf(s.mastery)
         : QStringLiteral("Gefragt %1, richtig %2 (%3)").arg(s.asked).arg(s.right).arg(nameOf(s.mastery));
-    return name + QLatin1Char('\n') + text + QLatin1Char('\n') + figures;
+    return name + QLatin1Char('\n') + text + QLatin1Char('\n') + figures + scheduleText(s);
 }
 
 QSize MasteryTreeView::sizeHint() const
@@ -320,6 +340,17 @@ void MasteryTreeView::paintPathMark(QPainter& painter, int element) const
     const QColor fill = elementColour(element);
     paintDisc(painter, markCentre(element), PathMarkRadius, fill, true);
     paintMark(painter, mark, markCentre(element), PathMarkSide, inkOn(fill));
+    if (s.dueToday)
+        paintDueRing(painter, markCentre(element), PathMarkRadius + DueRingGap);
+}
+
+void MasteryTreeView::paintDueRing(QPainter& painter, QPointF centre, double radius)
+{
+    QPen pen(DueRingColour, DueRingWidth, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({2, 1.5});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
 }
 
 void MasteryTreeView::paintSphere(QPainter& painter, int element) const
@@ -330,6 +361,8 @@ void MasteryTreeView::paintSphere(QPainter& painter, int element) const
     paintDisc(painter, centre, SphereRadius, fill, s.filled);
     if (s.filled)
         paintMark(painter, markOf(s.mastery), markCentre(element), SphereMarkSide, inkOn(fill));
+    if (s.dueToday)
+        paintDueRing(painter, centre, SphereRadius + DueRingGap);
     painter.setPen(s.filled ? inkOn(fill) : emptyColour());
     const QPointF half(SphereRadius, SphereRadius);
     painter.drawText(QRectF(centre - half, centre + half), Qt::AlignCenter, QString::number(element));

@@ -28,6 +28,10 @@ public:
     static constexpr double SphereMarkSide = 9.0;
     static constexpr double PathMarkRadius = 7.5;
     static constexpr double PathMarkSide = 8.0;
+    // The ring round a cell due today: this far outside the disc, this wide, in this colour.
+    static constexpr double DueRingGap = 3.5;
+    static constexpr double DueRingWidth = 2.0;
+    static inline const QColor DueRingColour{255, 255, 255};
 
     explicit MasteryTreeView(QWidget* parent = nullptr);
 
@@ -46,6 +50,9 @@ public:
     static QString emptyName();
     static QColor backgroundColour();
     // A sphere's disc: filled in its colour, or outlined for an empty cell.
+    // The dashed ring round a cell due today: a second cue beside the colours, in the tree and
+    // in the legend.
+    static void paintDueRing(QPainter& painter, QPointF centre, double radius);
     static void paintDisc(QPainter& painter, QPointF centre, double radius, const QColor& fill, bool filled);
 
     // Maps tree coordinates (the game's, with sphere 1's centre at 0,0) into an area of the given

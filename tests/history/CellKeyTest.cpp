@@ -85,7 +85,8 @@ TEST(CellKeyOf, KeysOfTheKnowledgeBaseSurviveTheFile)
         SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
         const CellRecord* record = reader.find(cellKeyOf(kb.base, column, row));
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(masteryOf(record), column != 2 ? Mastery::Learning : Mastery::Weak);
+        // Answered a moment ago: a right answer is fresh in mind.
+        EXPECT_EQ(masteryOf(record, when), column != 2 ? Mastery::Known : Mastery::Weak);
     }
 }
 
@@ -94,14 +95,15 @@ TEST(CellKeyOf, AnEditedCellStartsAfresh)
 {
     SmallBase kb;
     LearningHistory history("unused");
-    history.recordAnswer(cellKeyOf(kb.base, 2, 3), true, localTime(2024, 3, 5, 14, 7, 9));
+    const QDateTime when = localTime(2024, 3, 5, 14, 7, 9);
+    history.recordAnswer(cellKeyOf(kb.base, 2, 3), true, when);
 
     for (const char* edited : {"Saturn_<astro:7>", "Saturn", "Saturnus_<astro:6>"}) {
         SCOPED_TRACE(edited);
         TempDir dir;
         const KnowledgeBase editedBase(nullptr,
             dir.write("Kabb.odb", KbFileBuilder(4, 24).name(2, "Planet<astro:0>").cell(2, 3, edited).text()));
-        EXPECT_EQ(masteryOf(history.find(cellKeyOf(editedBase, 2, 3))), Mastery::NeverAsked);
+        EXPECT_EQ(masteryOf(history.find(cellKeyOf(editedBase, 2, 3)), when), Mastery::NeverAsked);
     }
-    EXPECT_EQ(masteryOf(history.find(cellKeyOf(kb.base, 2, 3))), Mastery::Learning);
+    EXPECT_EQ(masteryOf(history.find(cellKeyOf(kb.base, 2, 3)), when), Mastery::Known);
 }

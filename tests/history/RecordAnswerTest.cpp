@@ -27,16 +27,17 @@ struct AnswersCase {
 TEST(RecordAnswer, CountsAndStreakFollowTheAnswers)
 {
     const std::vector<AnswersCase> cases{
-        {"r", 1, 1, 1, Mastery::Learning},
+        // Seen the moment after the last answer: a right one is fresh in mind, a wrong one weak.
+        {"r", 1, 1, 1, Mastery::Known},
         {"w", 1, 0, 0, Mastery::Weak},
-        {"rr", 2, 2, 2, Mastery::Learning},
+        {"rr", 2, 2, 2, Mastery::Known},
         {"rrr", 3, 3, 3, Mastery::Known},
         {"rrrrr", 5, 5, 5, Mastery::Known},
         {"rrrw", 4, 3, 0, Mastery::Weak},
-        {"rrrwr", 5, 4, 1, Mastery::Learning},
-        {"rrrwrr", 6, 5, 2, Mastery::Learning},
+        {"rrrwr", 5, 4, 1, Mastery::Known},
+        {"rrrwrr", 6, 5, 2, Mastery::Known},
         {"wwwrrr", 6, 3, 3, Mastery::Known},
-        {"rwrwr", 5, 3, 1, Mastery::Learning},
+        {"rwrwr", 5, 3, 1, Mastery::Known},
         {"ww", 2, 0, 0, Mastery::Weak},
     };
     for (const AnswersCase& c : cases) {
@@ -50,7 +51,7 @@ TEST(RecordAnswer, CountsAndStreakFollowTheAnswers)
         ASSERT_EQ(history.records().size(), 1u);
         EXPECT_EQ(withoutMemory(history.records()[0]),
             cellRecord(Saturn.column, Saturn.row, Saturn.cell, c.asked, c.right, c.streak, when));
-        EXPECT_EQ(masteryOf(history.find(Saturn)), c.mastery);
+        EXPECT_EQ(masteryOf(history.find(Saturn), when), c.mastery);
     }
 }
 
@@ -72,7 +73,8 @@ TEST(RecordAnswer, KeepsTheLastFiveResults)
     }
 }
 
-TEST(RecordAnswer, MasteryComesFromTheStreak)
+// A record from a file without memory state: the streak decides.
+TEST(RecordAnswer, WithoutMemoryStateMasteryComesFromTheStreak)
 {
     struct Case {
         int asked;
@@ -92,9 +94,56 @@ TEST(RecordAnswer, MasteryComesFromTheStreak)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "asked " << c.asked << ", right " << c.right << ", streak " << c.streak);
         const CellRecord record = cellRecord("Planet", 3, "Saturn", c.asked, c.right, c.streak);
-        EXPECT_EQ(masteryOf(&record), c.mastery);
+        EXPECT_EQ(masteryOf(&record, localTime(2024, 3, 6, 9, 0, 0)), c.mastery);
     }
-    EXPECT_EQ(masteryOf(nullptr), Mastery::NeverAsked);
+    EXPECT_EQ(masteryOf(nullptr, localTime(2024, 3, 6, 9, 0, 0)), Mastery::NeverAsked);
+}
+
+// With a memory state the model decides: known while the predicted recall is at least the target
+// of 0.9, learning down to 0.7, weak below, and weak after a miss whatever the recall. Times are
+// taken from the model's own intervals, so the cases sit on either side of its thresholds.
+TEST(RecordAnswer, MasteryFollowsThePredictedRecall)
+{
+    const Fsrs model;
+    const MemoryState state{10.0, 5.0};
+    const QDateTime answered = localTime(2024, 3, 5, 14, 0, 0);
+    const auto after = [&](double days) { return answered.addSecs(static_cast<qint64>(days * 86400)); };
+    struct Case {
+        const char* name;
+        std::string recent;
+        QDateTime now;
+        Mastery mastery;
+    };
+    const std::vector<Case> cases{
+        {"just answered", "rr", answered, Mastery::Known},
+        {"just before due", "rr", after(model.intervalDays(10.0) - 0.01), Mastery::Known},
+        {"just after due", "rr", after(model.intervalDays(10.0) + 0.01), Mastery::Learning},
+        {"recall 0.75", "rr", after(model.intervalDays(10.0, 0.75)), Mastery::Learning},
+        {"recall 0.65", "rr", after(model.intervalDays(10.0, 0.65)), Mastery::Weak},
+        {"missed last time", "rf", answered, Mastery::Weak},
+        {"a clock set back", "rr", answered.addDays(-3), Mastery::Known},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellRecord record = cellRecord("Planet", 3, "Saturn", 2, 1, c.recent.back() == 'r' ? 1 : 0, answered, state);
+        record.recent = c.recent;
+        EXPECT_EQ(masteryOf(&record, c.now), c.mastery);
+        const std::optional<double> recall = recallOf(record, c.now);
+        ASSERT_TRUE(recall.has_value());
+        EXPECT_EQ(dueAt(record, c.now) <= c.now, *recall < Fsrs::TargetRetention + 1e-6) << *recall;
+    }
+    CellRecord stateless = cellRecord("Planet", 3, "Saturn", 2, 2, 2, answered);
+    EXPECT_FALSE(recallOf(stateless, answered).has_value());
+    EXPECT_FALSE(dueAt(stateless, answered).isValid());
+}
+
+// Due today means before the end of the local day.
+TEST(RecordAnswer, TheDayEndsAtLocalMidnight)
+{
+    EXPECT_EQ(endOfDay(localTime(2024, 3, 5, 0, 0, 0)), localTime(2024, 3, 6, 0, 0, 0));
+    EXPECT_EQ(endOfDay(localTime(2024, 3, 5, 23, 59, 59)), localTime(2024, 3, 6, 0, 0, 0));
+    // The night the clocks go forward in Berlin still ends at midnight.
+    EXPECT_EQ(endOfDay(localTime(2024, 3, 31, 12, 0, 0)), localTime(2024, 4, 1, 0, 0, 0));
 }
 
 TEST(RecordAnswer, NewCellsAreAppendedInTheOrderFirstAsked)

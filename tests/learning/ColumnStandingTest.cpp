@@ -24,7 +24,7 @@ TEST(ColumnTallies, CountFilledAndKnownCellsPerColumn)
         {2, QString::fromUtf8("Farbe Königsskala"), 22, 1},
         {3, QStringLiteral("Gottesname"), 10, 2},
     };
-    const std::vector<ColumnTally> tallies = columnTallies(fixture.base, fixture.history);
+    const std::vector<ColumnTally> tallies = columnTallies(fixture.base, fixture.history, LearningFixture::Now);
     ASSERT_EQ(tallies.size(), std::size(cases));
     for (std::size_t i = 0; i < tallies.size(); ++i) {
         const Case& c = cases[i];
@@ -36,27 +36,32 @@ TEST(ColumnTallies, CountFilledAndKnownCellsPerColumn)
 }
 
 // What the scheduler asks for: a cell answered right a few times in one sitting holds about three
-// days; one missed last within the sitting, half that.
-TEST(ColumnTallies, CountTheCellsDueAndTellWhenTheNextFallsDue)
+// days, one missed in it less; due today means before the local day ends, and the week is the
+// seven days after today.
+TEST(ColumnTallies, CountTheCellsDueTodayAndInTheWeekAndTellWhenTheNextFallsDue)
 {
     const LearningFixture fixture;
     const QDateTime answered(QDate(2024, 5, 1), QTime(12, 0));
     struct Case {
         int days;
         std::array<int, 3> due;
+        std::array<int, 3> dueThisWeek;
     };
     const Case cases[] = {
-        {0, {0, 0, 0}},
-        // Rows 2, 6, 12 and 13 of column 1 and row 12 of column 2 were missed last or since.
-        {2, {4, 1, 0}},
-        {10, {7, 2, 3}},
+        // Column 1: row 3 (answered days before) and rows 6, 12 and 13 (missed in their sitting)
+        // fall due today, rows 1, 2 and 11 in the week; column 3: row 3 of the earlier sitting.
+        {0, {4, 0, 1}, {3, 2, 2}},
+        {2, {5, 1, 1}, {2, 1, 2}},
+        {10, {7, 2, 3}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days);
         const std::vector<ColumnTally> tallies = columnTallies(fixture.base, fixture.history, answered.addDays(c.days));
         ASSERT_EQ(tallies.size(), 3u);
-        for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_EQ(tallies[k].due, c.due[k]) << "column " << k + 1;
+            EXPECT_EQ(tallies[k].dueThisWeek, c.dueThisWeek[k]) << "column " << k + 1;
+        }
     }
     // Two days on, the cells of column 3 fall due a little over three days after they were answered.
     const ColumnTally gods = columnTallies(fixture.base, fixture.history, answered.addDays(2))[2];
@@ -131,7 +136,7 @@ TEST(CellStanding, ReadsCellAndHistory)
         {1, 0, false, Mastery::NeverAsked, QString(), 0, 0},
     };
     for (const Case& c : cases) {
-        const CellStanding s = cellStanding(fixture.base, fixture.history, c.column, c.row);
+        const CellStanding s = cellStanding(fixture.base, fixture.history, c.column, c.row, LearningFixture::Now);
         const std::string where = std::to_string(c.column) + "/" + std::to_string(c.row);
         EXPECT_EQ(s.filled, c.filled) << where;
         EXPECT_EQ(s.mastery, c.mastery) << where;

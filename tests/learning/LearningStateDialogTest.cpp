@@ -37,13 +37,29 @@ QDateTime tenDaysOn()
     return QDateTime(QDate(2024, 5, 11), QTime(12, 0));
 }
 
-// The next due day, before it comes: a cell answered right holds about three days.
-TEST(LearningStateDialog, TellsWhenTheNextCellFallsDue)
+// A day after the sitting: what falls due before the day ends, and in the week after; a cell known
+// for longer tells the day it falls due.
+TEST(LearningStateDialog, TellsWhatFallsDueTodayAndInTheNextWeek)
 {
-    const LearningFixture fixture;
+    LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
     dialog.setClock([] { return QDateTime(QDate(2024, 5, 2), QTime(12, 0)); });
-    EXPECT_EQ(dialog.columnList()->item(2)->text(), QString::fromUtf8("Gottesname: 2 von 10 gewusst, fällig ab 04.05.2024"));
+    EXPECT_EQ(itemsOf(*dialog.columnList()),
+              QStringList({QString::fromUtf8("Name: 2 von 32 gewusst, 4 heute fällig, 3 in den nächsten 7 Tagen"),
+                           QString::fromUtf8("Farbe Königsskala: 1 von 22 gewusst, 2 in den nächsten 7 Tagen"),
+                           QString::fromUtf8("Gottesname: 2 von 10 gewusst, 1 heute fällig, 2 in den nächsten 7 Tagen")}));
+
+    LearningHistory longKnown(fixture.dir.path("lange.tsv"));
+    CellRecord record;
+    record.key = cellKeyOf(fixture.base, 3, 4);
+    record.asked = record.right = record.streak = 4;
+    record.lastAsked = LearningFixture::Now;
+    record.memory = {30.0, 4.0};
+    record.recent = "rrrr";
+    longKnown.addMissing(record);
+    LearningStateDialog later(fixture.base, longKnown);
+    later.setClock([] { return LearningFixture::Now; });
+    EXPECT_EQ(later.columnList()->item(2)->text(), QString::fromUtf8("Gottesname: 1 von 10 gewusst, fällig ab 31.05.2024"));
 }
 
 // The colour the tree shows on path 11, which lies clear of every other element, beside its mark
@@ -54,7 +70,8 @@ QColor shownOnPath11(MasteryTreeView& view)
     const SimpleTree tree(nullptr, nullptr, 0, 0);
     const SimpleTree::ElementRecord& r = tree.Record(1);
     const QLineF towardSphere1(MasteryTreeView::markCentre(11), QPointF((r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0));
-    const QPointF beside = towardSphere1.pointAt((MasteryTreeView::PathMarkRadius + 4) / towardSphere1.length());
+    const double beyondRing = MasteryTreeView::PathMarkRadius + MasteryTreeView::DueRingGap + MasteryTreeView::DueRingWidth + 3;
+    const QPointF beside = towardSphere1.pointAt(beyondRing / towardSphere1.length());
     const QPointF at = MasteryTreeView::treeTransform(view.size()).map(beside) * image.devicePixelRatio();
     return image.pixelColor(at.toPoint());
 }
@@ -63,6 +80,7 @@ TEST(LearningStateDialog, ShowsTheFirstColumnAndTheKnownCellsOfAll)
 {
     const LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock([] { return LearningFixture::Now; });
     dialog.setClock(tenDaysOn);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Lernstand"));
     EXPECT_EQ(dialog.size(), QSize(760, 620));
@@ -71,9 +89,10 @@ TEST(LearningStateDialog, ShowsTheFirstColumnAndTheKnownCellsOfAll)
     EXPECT_EQ(itemsOf(*dialog.columnChooser()), QStringList({QStringLiteral("Name"), colours, QStringLiteral("Gottesname")}));
     EXPECT_EQ(dialog.columnChooser()->currentIndex(), 0);
     EXPECT_EQ(itemsOf(*dialog.columnList()),
-              QStringList({QString::fromUtf8("Name: 3 von 32 gewusst, 7 heute fällig"),
-                           colours + QString::fromUtf8(": 1 von 22 gewusst, 2 heute fällig"),
-                           QString::fromUtf8("Gottesname: 2 von 10 gewusst, 3 heute fällig")}));
+              // Ten days on nothing is known any more: what is due is not known.
+              QStringList({QString::fromUtf8("Name: 0 von 32 gewusst, 7 heute fällig"),
+                           colours + QString::fromUtf8(": 0 von 22 gewusst, 2 heute fällig"),
+                           QString::fromUtf8("Gottesname: 0 von 10 gewusst, 3 heute fällig")}));
     EXPECT_EQ(dialog.columnList()->currentRow(), 0);
     EXPECT_EQ(dialog.closeButton()->text(), QString::fromUtf8("Schließen"));
     EXPECT_EQ(dialog.treeView()->elementColour(2), MasteryTreeView::colourOf(Mastery::Weak));
@@ -102,6 +121,7 @@ TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
 {
     const LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock([] { return LearningFixture::Now; });
     dialog.show();
     const auto* legend = dialog.findChild<MasteryLegend*>();
     ASSERT_NE(legend, nullptr);
@@ -112,6 +132,7 @@ TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
         bool filled;
         MasteryMark mark;
         QString name;
+        bool dueRing = false;
     };
     const Entry entries[] = {
         {MasteryTreeView::colourOf(Mastery::NeverAsked), true, MasteryMark::None, QStringLiteral("nie gefragt")},
@@ -119,6 +140,7 @@ TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
         {MasteryTreeView::colourOf(Mastery::Learning), true, MasteryMark::HalfRing, QStringLiteral("im Lernen")},
         {MasteryTreeView::colourOf(Mastery::Known), true, MasteryMark::Tick, QStringLiteral("gewusst")},
         {MasteryTreeView::emptyColour(), false, MasteryMark::None, QStringLiteral("keine Angabe")},
+        {MasteryTreeView::colourOf(Mastery::Learning), true, MasteryMark::None, QString::fromUtf8("heute fällig"), true},
     };
     ASSERT_EQ(swatches.size(), qsizetype(std::size(entries)));
     ASSERT_EQ(labels.size(), qsizetype(std::size(entries)));
@@ -127,7 +149,9 @@ TEST(LearningStateDialog, LegendNamesEveryColourOfTheTree)
         EXPECT_EQ(swatches[i]->fill(), e.colour) << i;
         EXPECT_EQ(swatches[i]->filled(), e.filled) << i;
         EXPECT_EQ(swatches[i]->mark(), e.mark) << i;
-        EXPECT_EQ(inkInsideDisc(*swatches[i]) > 0, e.mark != MasteryMark::None) << i;
+        EXPECT_EQ(swatches[i]->dueRing(), e.dueRing) << i;
+        // The ring of "heute fällig" lies where the other swatches' marks are.
+        EXPECT_EQ(inkInsideDisc(*swatches[i]) > 0, e.mark != MasteryMark::None || e.dueRing) << i;
         EXPECT_EQ(labels[i]->text(), e.name) << i;
         // Side by side in one row.
         EXPECT_NEAR(swatches[i]->geometry().center().y(), labels[i]->geometry().center().y(), 2) << i;
@@ -138,6 +162,7 @@ TEST(LearningStateDialog, ClickInTheListChoosesTheColumnEverywhere)
 {
     const LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock([] { return LearningFixture::Now; });
     dialog.show();
     QListWidget& list = *dialog.columnList();
     EXPECT_EQ(shownOnPath11(*dialog.treeView()), MasteryTreeView::colourOf(Mastery::Known));
@@ -162,6 +187,7 @@ TEST(LearningStateDialog, SetColumnIgnoresNumbersOutsideTheTable)
 {
     const LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock([] { return LearningFixture::Now; });
     dialog.setColumn(3);
     for (const int column : {0, 4, -1}) {
         dialog.setColumn(column);
@@ -188,12 +214,14 @@ TEST(LearningStateDialog, RefreshShowsFurtherAnswers)
 {
     LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock([] { return LearningFixture::Now; });
     dialog.setClock(tenDaysOn);
-    fixture.answer(1, 2, "+++");
-    fixture.answer(1, 11, "-");
+    // Answered on the tenth day.
+    fixture.answer(1, 2, "+++", -10);
+    fixture.answer(1, 11, "-", -10);
     dialog.refresh();
     EXPECT_EQ(dialog.column(), 1);
-    EXPECT_EQ(dialog.columnList()->item(0)->text(), QString::fromUtf8("Name: 3 von 32 gewusst, 7 heute fällig"));
+    EXPECT_EQ(dialog.columnList()->item(0)->text(), QString::fromUtf8("Name: 1 von 32 gewusst, 5 heute fällig, 1 in den nächsten 7 Tagen"));
     EXPECT_EQ(dialog.treeView()->elementColour(2), MasteryTreeView::colourOf(Mastery::Known));
     EXPECT_EQ(dialog.treeView()->elementColour(11), MasteryTreeView::colourOf(Mastery::Weak));
 }
@@ -202,6 +230,7 @@ TEST(LearningStateDialog, EscapeAndTheButtonClose)
 {
     const LearningFixture fixture;
     LearningStateDialog dialog(fixture.base, fixture.history);
+    dialog.setClock([] { return LearningFixture::Now; });
     const std::function<void()> ways[] = {
         [&] { QTest::keyClick(&dialog, Qt::Key_Escape); },
         [&] { QTest::mouseClick(dialog.closeButton(), Qt::LeftButton); },

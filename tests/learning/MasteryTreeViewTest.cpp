@@ -22,7 +22,7 @@ Standings standingsOf(const LearningFixture& fixture, int column)
 {
     Standings standings;
     for (int row = 1; row <= Element::Count; ++row)
-        standings[static_cast<std::size_t>(row - 1)] = cellStanding(fixture.base, fixture.history, column, row);
+        standings[static_cast<std::size_t>(row - 1)] = cellStanding(fixture.base, fixture.history, column, row, LearningFixture::Now);
     return standings;
 }
 
@@ -39,14 +39,15 @@ QPointF middleOf(int element)
     return {(r.X1 + r.X2) / 2.0, (r.Y1 + r.Y2) / 2.0};
 }
 
-// Where an element shows its colour clean, in tree coordinates: on a path beside its mark towards
-// the sphere it starts from; in a sphere below its number.
+// Where an element shows its colour clean, in tree coordinates: on a path beyond its mark and the
+// ring of a cell due today, towards the sphere it starts from; in a sphere below its number.
 QPointF colourSpot(int element)
 {
     if (element <= Element::SphereCount)
         return middleOf(element) + QPointF(0, 13);
     const QLineF towardStart(MasteryTreeView::markCentre(element), middleOf(gameTree().Record(element).From));
-    return towardStart.pointAt((MasteryTreeView::PathMarkRadius + 4) / towardStart.length());
+    const double beyondRing = MasteryTreeView::PathMarkRadius + MasteryTreeView::DueRingGap + MasteryTreeView::DueRingWidth + 3;
+    return towardStart.pointAt(beyondRing / towardStart.length());
 }
 
 QImage render(MasteryTreeView& view, QSize size, qreal pixelRatio)
@@ -323,11 +324,17 @@ TEST(MasteryTreeView, HoverTellsCellAndFigures)
         const char* tip;
     };
     const Case cases[] = {
-        {1, 1, "Sephira 1\nc1r1\nGefragt 3, richtig 3 (gewusst)"},
-        {1, 2, "Sephira 2\nc1r2\nGefragt 2, richtig 1 (schwach)"},
-        {1, 13, "Pfad 13\nc1r13\nGefragt 3, richtig 2 (im Lernen)"},
+        // An hour after the sitting: the model's stability, the recall it predicts now and when
+        // the cell falls due.
+        {1, 1, "Sephira 1\nc1r1\nGefragt 3, richtig 3 (gewusst)\nStabilit\u00e4t 3,2 Tage, Erinnerung heute 100 %\n"
+               "f\u00e4llig am 04.05.2024"},
+        {1, 2, "Sephira 2\nc1r2\nGefragt 2, richtig 1 (schwach)\nStabilit\u00e4t 1,6 Tage, Erinnerung heute 100 %\n"
+               "f\u00e4llig am 03.05.2024"},
+        {1, 13, "Pfad 13\nc1r13\nGefragt 3, richtig 2 (im Lernen)\nStabilit\u00e4t 0,4 Tage, Erinnerung heute 79 %\n"
+                "heute f\u00e4llig"},
         {1, 4, "Sephira 4\nc1r4\nnie gefragt"},
-        {2, 11, "Pfad 11\n(Bild)\nGefragt 3, richtig 3 (gewusst)"},
+        {2, 11, "Pfad 11\n(Bild)\nGefragt 3, richtig 3 (gewusst)\nStabilit\u00e4t 3,2 Tage, Erinnerung heute 100 %\n"
+                "f\u00e4llig am 04.05.2024"},
         {2, 1, "Sephira 1\nkeine Angabe"},
     };
     for (const Case& c : cases) {

@@ -417,7 +417,7 @@ TEST(AnswerLog, AMissTakenBackLeavesTheCellAsIfItHadNotBeenGiven)
     expected.recordAnswer({"Farbe", 11, "Gelb"}, false, Start.addSecs(7));
     EXPECT_EQ(l.log.history().records(), expected.records());
     EXPECT_EQ(l.saved().records(), expected.records());
-    EXPECT_EQ(masteryOf(l.saved().find({"Farbe", 13, "Rot"})), Mastery::NeverAsked);
+    EXPECT_EQ(l.saved().find({"Farbe", 13, "Rot"}), nullptr);
 
     // Every answer stays in the journal; the corrections follow them.
     EXPECT_EQ(l.journaled().size(), 7u);

@@ -330,7 +330,8 @@ TEST(LearningState, TheMenuShowsTheStartColumnAsAnswered)
     const MasteryTreeView& tree = *state->treeView();
     for (int row = 11; row <= 16; ++row) {
         const bool missed = std::any_of(misses.begin(), misses.end(), [row](const Miss& m) { return m.asked == row; });
-        EXPECT_EQ(tree.elementColour(row), MasteryTreeView::colourOf(missed ? Mastery::Weak : Mastery::Learning)) << row;
+        // Answered right a moment ago: the model has it fresh in mind.
+        EXPECT_EQ(tree.elementColour(row), MasteryTreeView::colourOf(missed ? Mastery::Weak : Mastery::Known)) << row;
     }
     EXPECT_EQ(tree.elementColour(1), MasteryTreeView::emptyColour());
 }
