@@ -3,6 +3,7 @@
 #include "MasteryMark.h"
 #include "MasteryTreeView.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -38,14 +39,21 @@ QString listStyle()
         " border-right: 1px solid #15163a; }");
 }
 
-// The standing's words with the disc and mark of the "Lernstand" legend before them, drawn at
-// whatever pixel ratio the screen has.
-class StandingDelegate : public QStyledItemDelegate {
+// The lines' cells: pictures at the left of their cell, where the texts begin, and the standing's
+// words with the disc and mark of the "Lernstand" legend before them, drawn at whatever pixel
+// ratio the screen has.
+class CardDelegate : public QStyledItemDelegate {
 public:
     static constexpr int Swatch = 22;
     static constexpr int Gap = 6;
 
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -55,13 +63,13 @@ public:
             return;
         }
         QStyleOptionViewItem words = option;
+        initStyleOption(&words, index);
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        // The line's background under the swatch as well, then the words beside it.
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &words, painter, view);
         words.rect.adjust(Swatch + Gap, 0, 0, 0);
-        // The row's background under the swatch as well.
-        QStyleOptionViewItem whole = option;
-        initStyleOption(&whole, index);
-        whole.text.clear();
-        QStyledItemDelegate::paint(painter, whole, QModelIndex());
-        QStyledItemDelegate::paint(painter, words, index);
+        style->drawControl(QStyle::CE_ItemViewItem, &words, painter, view);
 
         const QColor fill = MasteryTreeView::colourOf(static_cast<Mastery>(mastery.toInt()));
         const QPointF centre(option.rect.left() + Gap + Swatch / 2.0, option.rect.center().y() + 0.5);
@@ -146,7 +154,7 @@ ElementCard::ElementCard(const KnowledgeBase& base, const LearningHistory& histo
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setStyleSheet(listStyle());
-    list_->setItemDelegateForColumn(StandingColumn, new StandingDelegate(list_));
+    list_->setItemDelegate(new CardDelegate(list_));
     fill(lines, now);
 
     auto* buttons = new QDialogButtonBox(this);

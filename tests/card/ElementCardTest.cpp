@@ -166,4 +166,26 @@ TEST(ElementCard, IsWideEnoughForItsLines)
     EXPECT_TRUE(card.screen()->availableGeometry().size().boundedTo(card.size()) == card.size());
 }
 
+// A base of many columns with tall pictures: the lines scroll in a window that fits the screen.
+TEST(ElementCard, ManyLinesScrollInAWindowThatFitsTheScreen)
+{
+    KbFileBuilder file(KnowledgeBase::MaxColumns, 12);
+    for (int column = 1; column <= KnowledgeBase::MaxColumns; ++column)
+        file.cell(column, 13, "x_<heb:" + std::to_string(column) + ">");
+    TempDir dir;
+    const KnowledgeBase base(nullptr, dir.write("Kabb.odb", file.text()));
+    const LearningHistory history(dir.path("lernstand.tsv"));
+    const CellPictures tall = [](const std::string&) {
+        QPixmap picture(50, 60);
+        picture.fill(Qt::white);
+        return picture;
+    };
+    ElementCard card(base, history, 13, tall, CardFixture::answered());
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    EXPECT_EQ(card.list()->topLevelItemCount(), KnowledgeBase::MaxColumns);
+    EXPECT_TRUE(card.list()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(card.screen()->availableGeometry().size().boundedTo(card.size()) == card.size());
+}
+
 } // namespace
