@@ -1,0 +1,38 @@
+// The lines of the element card, read from the knowledge base and the learning history without any
+// widget: one per column that has a value in the element's row.
+#pragma once
+
+#include "CellCardStanding.h"
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class KnowledgeBase;
+class LearningHistory;
+
+// The pictures of a cell's markup in one row, as the window's panels draw them; null for none.
+using CellPictures = std::function<QPixmap(const std::string& markup)>;
+
+struct CardLine {
+    int column = 0;
+    QString title;
+    // The cell's text; a two-line cell ("||") keeps its two lines. Empty for a cell that is only
+    // a picture.
+    QString text;
+    QPixmap pictures;
+    CellCardStanding standing;
+};
+
+// The lines of element 1..32 at now, in column order; none for any other number. A null pictures
+// callback gives no pictures.
+std::vector<CardLine> cardLines(const KnowledgeBase& base, const LearningHistory& history, int element,
+                                const CellPictures& pictures, const QDateTime& now);
+
+// "Sephira 6 (Tiphareth)" or "Pfad 13 (Gimel)": the element's kind and number, and its name from the
+// knowledge base's first column (only the number when that cell is empty); empty outside 1..32.
+QString elementCardLabel(const KnowledgeBase& base, int element);
