@@ -1,39 +1,19 @@
 #include "CellCardStanding.h"
 
-#include "Fsrs.h"
 #include "MasteryTreeView.h"
-
-namespace {
-
-constexpr double SecondsPerDay = 86400.0;
-
-// As the "Lernstand" counts its cells due: the recall predicted by now against the target, and the
-// interval from the last answer (one after now counts from now).
-void schedule(CellCardStanding& standing, const CellRecord& record, const QDateTime& now)
-{
-    if (record.memory.stability <= 0 || !record.lastAsked.isValid())
-        return;
-    const Fsrs fsrs;
-    if (fsrs.retrievability(record.memory, daysSinceLastAnswer(record, now)) < Fsrs::TargetRetention) {
-        standing.dueNow = true;
-        return;
-    }
-    standing.dueAt = lastAnswerAsOf(record, now)
-                         .addSecs(static_cast<qint64>(fsrs.intervalDays(record.memory.stability) * SecondsPerDay))
-                         .toLocalTime();
-}
-
-} // namespace
 
 CellCardStanding standingOf(const CellRecord* record, const QDateTime& now)
 {
     CellCardStanding standing;
-    standing.mastery = masteryOf(record);
+    standing.mastery = masteryOf(record, now);
     if (!record)
         return standing;
     standing.asked = record->asked;
     standing.right = record->right;
-    schedule(standing, *record, now);
+    const QDateTime due = dueAt(*record, now);
+    standing.dueNow = due.isValid() && due <= now;
+    if (due.isValid() && !standing.dueNow)
+        standing.dueAt = due.toLocalTime();
     return standing;
 }
 

@@ -30,15 +30,17 @@ TEST(CellCardStanding, WordsCountsAndDueDayAtNow)
         // Falls due later today: the player reads that as today.
         {"-", at(1, 13), "schwach", "1× gefragt, 0× richtig", "fällig heute", false},
         {"-", at(2, 12), "schwach", "1× gefragt, 0× richtig", "fällig heute", true},
-        {"+", at(2, 12), "im Lernen", "1× gefragt, 1× richtig", "fällig am 04.05.2024", false},
-        {"+", at(4, 10), "im Lernen", "1× gefragt, 1× richtig", "fällig heute", false},
+        // Known while the predicted recall holds the target of 0.9, until the afternoon of 4 May.
+        {"+", at(2, 12), "gewusst", "1× gefragt, 1× richtig", "fällig am 04.05.2024", false},
+        {"+", at(4, 10), "gewusst", "1× gefragt, 1× richtig", "fällig heute", false},
         {"+", at(5, 12), "im Lernen", "1× gefragt, 1× richtig", "fällig heute", true},
         {"+++", at(2, 12), "gewusst", "3× gefragt, 3× richtig", "fällig am 04.05.2024", false},
-        // Known again after a miss, but the miss set the schedule: due the next day.
-        {"-+++", at(2, 12), "gewusst", "4× gefragt, 3× richtig", "fällig heute", true},
+        // Right again after a miss, but the miss set the schedule: due the next day, so no longer
+        // known.
+        {"-+++", at(2, 12), "im Lernen", "4× gefragt, 3× richtig", "fällig heute", true},
         {"++-", at(2, 12), "schwach", "3× gefragt, 2× richtig", "fällig am 03.05.2024", false},
         // A clock set back behind the last answer: the interval counts from now.
-        {"+", at(1, 1), "im Lernen", "1× gefragt, 1× richtig", "fällig am 04.05.2024", false},
+        {"+", at(1, 1), "gewusst", "1× gefragt, 1× richtig", "fällig am 04.05.2024", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.marks) + " at " + c.now.toString(Qt::ISODate).toStdString());

@@ -73,7 +73,7 @@ TEST(ElementCard, ScreenReadersHearTheValuesAndStandings)
     EXPECT_EQ(columnOf(*card.list(), ElementCard::ValueColumn, Qt::AccessibleTextRole),
               QStringList({"Gimel", "Kamel", "Bild", "Einigende, Intelligenz"}));
     EXPECT_EQ(columnOf(*card.list(), ElementCard::StandingColumn, Qt::AccessibleTextRole),
-              QStringList({"nie gefragt", QString::fromUtf8("im Lernen, 2× gefragt, 2× richtig"), "nie gefragt",
+              QStringList({"nie gefragt", QString::fromUtf8("gewusst, 2× gefragt, 2× richtig"), "nie gefragt",
                            "nie gefragt"}));
     EXPECT_EQ(card.list()->accessibleName(), QStringLiteral("Angaben zu Pfad 13 (Gimel)"));
     EXPECT_FALSE(card.closeButton()->text().isEmpty());
@@ -93,12 +93,12 @@ TEST(ElementCard, WritesEachCellsStandingAndDueDay)
     EXPECT_EQ(columnOf(list, ElementCard::StandingColumn),
               QStringList({QString::fromUtf8("gewusst\n3× gefragt, 3× richtig"),
                            QString::fromUtf8("schwach\n1× gefragt, 0× richtig"), "nie gefragt",
-                           QString::fromUtf8("im Lernen\n1× gefragt, 1× richtig")}));
+                           QString::fromUtf8("gewusst\n1× gefragt, 1× richtig")}));
     EXPECT_EQ(columnOf(list, ElementCard::DueColumn),
               QStringList({QString::fromUtf8("fällig am 04.05.2024"), QString::fromUtf8("fällig heute"), "",
                            QString::fromUtf8("fällig am 04.05.2024")}));
     EXPECT_EQ(card.heading()->text(),
-              QString::fromUtf8("Pfad 13 (Gimel) in allen Spalten der Wissensbasis: 4 Angaben, 1 davon gewusst,"
+              QString::fromUtf8("Pfad 13 (Gimel) in allen Spalten der Wissensbasis: 4 Angaben, 2 davon gewusst,"
                                 " 1 heute fällig."));
 }
 
