@@ -22,7 +22,9 @@ QString elementLabel(const KnowledgeBase& base, int element)
         return {};
     const QString label = QLatin1String(e->kindName()) + QLatin1Char(' ') + QString::number(element);
     const std::string text = base.GetCellText(1, element);
-    const QString name = text == KnowledgeBase::NoValue ? QString() : cp1252ToUnicode(text).replace(QStringLiteral("||"), QStringLiteral(" ")).simplified();
+    const QString name = text == KnowledgeBase::NoValue
+        ? QString()
+        : cp1252ToUnicode(text).replace(QStringLiteral("||"), QStringLiteral(" ")).simplified();
     return name.isEmpty() ? label : label + QStringLiteral(" (") + name + QLatin1Char(')');
 }
 
@@ -53,7 +55,8 @@ void ConfusedPairsList::showColumn(const ConfusionCounts& counts, int column, in
                 const QString chosen = elementLabel(base_, pair.chosen);
                 auto* item = new QListWidgetItem(
                     QStringLiteral("%1 → %2: %3×").arg(asked, chosen).arg(pair.count), this);
-                // Read aloud without the arrow and the sign, which screen readers speak oddly or not at all.
+                // Read aloud without the arrow and the sign, which screen readers speak oddly or
+                // not at all.
                 item->setData(Qt::AccessibleTextRole,
                     pair.count == 1 ? QStringLiteral("%1 verwechselt mit %2, einmal").arg(asked, chosen)
                                     : QStringLiteral("%1 verwechselt mit %2, %3-mal").arg(asked, chosen).arg(pair.count));

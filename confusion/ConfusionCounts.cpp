@@ -44,7 +44,8 @@ public:
         auto& answer = std::get<JournalAnswer>(entry);
         if (answer.right || !isGraded(answer.mode) || answer.chosen == answer.key.row)
             return;
-        wrong_.push_back({answerId(answer.when, answer.key), std::move(answer.key.column), answer.key.row, answer.chosen});
+        wrong_.push_back(
+            {answerId(answer.when, answer.key), std::move(answer.key.column), answer.key.row, answer.chosen});
     }
 
     ConfusionCounts counts() const
@@ -105,7 +106,8 @@ std::vector<Confusion> ConfusionCounts::mostConfused(std::string_view column, in
                 pairs.push_back({asked, chosen, n});
         }
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const Confusion& a, const Confusion& b) { return a.count > b.count; });
+    std::stable_sort(
+        pairs.begin(), pairs.end(), [](const Confusion& a, const Confusion& b) { return a.count > b.count; });
     if (pairs.size() > static_cast<std::size_t>(limit))
         pairs.resize(static_cast<std::size_t>(limit));
     return pairs;
