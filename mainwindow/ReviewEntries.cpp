@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "Element.h"
 #include "KnowledgeBase.h"
+#include "LearningHistory.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ QString elementLabel(const KnowledgeBase& base, int element)
 }
 
 std::vector<ReviewEntry> reviewEntries(const KnowledgeBase& base, const std::vector<AnswerLog::Miss>& misses,
-                                       const CellPictures& pictures)
+                                       const CellPictures& pictures, const ConfusionCounts& confusedBefore)
 {
     std::vector<ReviewEntry> entries;
     for (const AnswerLog::Miss& miss : misses) {
@@ -56,7 +57,22 @@ std::vector<ReviewEntry> reviewEntries(const KnowledgeBase& base, const std::vec
         entry.chosen = elementWithProperty(base, miss.column, miss.chosenRow, pictures);
         entry.right = elementWithProperty(base, miss.column, miss.askedRow, pictures);
         entry.rightElement = miss.askedRow;
+        entry.confusedBefore =
+            confusedBefore.count(cellKeyOf(base, miss.column, miss.askedRow).column, miss.askedRow, miss.chosenRow);
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+ConfusionCounts confusionsBefore(const KnowledgeBase& base, ConfusionCounts journal,
+                                 const std::vector<AnswerLog::Miss>& misses,
+                                 const std::function<bool(std::size_t miss)>& graded)
+{
+    for (std::size_t miss = 0; miss < misses.size(); ++miss) {
+        if (graded(miss)) {
+            const AnswerLog::Miss& m = misses[miss];
+            journal.takeAway(cellKeyOf(base, m.column, m.askedRow).column, m.askedRow, m.chosenRow);
+        }
+    }
+    return journal;
 }

@@ -93,7 +93,10 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
         auto* item = new QTreeWidgetItem(list_);
         item->setText(ColumnTitle, entry.column);
         setCell(item, Asked, entry.asked);
-        setCell(item, Chosen, entry.chosen);
+        ReviewCell chosen = entry.chosen;
+        if (entry.confusedBefore > 0)
+            chosen.text += QStringLiteral("\nschon %1× verwechselt").arg(entry.confusedBefore);
+        setCell(item, Chosen, chosen);
         setCell(item, Right, entry.right);
         item->setText(GradingColumn, gradingText(entry.grading));
         elements_.push_back(entry.rightElement);

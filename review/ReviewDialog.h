@@ -36,6 +36,9 @@ struct ReviewEntry {
         Slip,      // taken back as a slip of the mouse
     };
     Grading grading = Grading::Counted;
+    // How often the player had confused the row asked with the row chosen in this column before
+    // the game (graded answers, slips left out); shown under the choice when 1 or more.
+    int confusedBefore = 0;
 };
 
 class ReviewDialog : public QDialog {
