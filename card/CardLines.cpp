@@ -52,12 +52,3 @@ std::vector<CardLine> cardLines(const KnowledgeBase& base, const LearningHistory
     return lines;
 }
 
-QString elementCardLabel(const KnowledgeBase& base, int element)
-{
-    const std::optional<Element> e = Element::from(element);
-    if (!e)
-        return {};
-    const QString label = QLatin1String(e->kindName()) + QLatin1Char(' ') + QString::number(element);
-    const QString name = cellText(base, 1, element).simplified();
-    return name.isEmpty() ? label : label + QStringLiteral(" (") + name + QLatin1Char(')');
-}

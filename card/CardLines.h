@@ -33,6 +33,3 @@ struct CardLine {
 std::vector<CardLine> cardLines(const KnowledgeBase& base, const LearningHistory& history, int element,
                                 const CellPictures& pictures, const QDateTime& now);
 
-// "Sephira 6 (Tiphareth)" or "Pfad 13 (Gimel)": the element's kind and number, and its name from the
-// knowledge base's first column (only the number when that cell is empty); empty outside 1..32.
-QString elementCardLabel(const KnowledgeBase& base, int element);

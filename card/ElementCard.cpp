@@ -1,5 +1,6 @@
 #include "ElementCard.h"
 
+#include "ElementLabel.h"
 #include "MasteryMark.h"
 #include "MasteryTreeView.h"
 
@@ -138,7 +139,7 @@ ElementCard::ElementCard(const KnowledgeBase& base, const LearningHistory& histo
                          const CellPictures& pictures, const QDateTime& now, QWidget* parent)
     : QDialog(parent), element_(element)
 {
-    const QString label = elementCardLabel(base, element);
+    const QString label = elementLabel(base, element);
     setWindowTitle(label.isEmpty() ? QStringLiteral("Elementkarte") : QString::fromUtf8("Elementkarte – ") + label);
     const std::vector<CardLine> lines = cardLines(base, history, element, pictures, now);
 

@@ -1,8 +1,7 @@
 #include "ConfusedPairsList.h"
 
 #include "ConfusionCounts.h"
-#include "Cp1252.h"
-#include "Element.h"
+#include "ElementLabel.h"
 #include "KnowledgeBase.h"
 #include "LearningHistory.h"
 
@@ -12,21 +11,6 @@ namespace {
 
 constexpr int AskedRole = Qt::UserRole;
 constexpr int ChosenRole = Qt::UserRole + 1;
-
-// "Sephira 6 (Tiphareth)" or "Pfad 13 (Gimel)", named as in the review: the name from the
-// knowledge base's first column, only the number when that cell is empty.
-QString elementLabel(const KnowledgeBase& base, int element)
-{
-    const std::optional<Element> e = Element::from(element);
-    if (!e)
-        return {};
-    const QString label = QLatin1String(e->kindName()) + QLatin1Char(' ') + QString::number(element);
-    const std::string text = base.GetCellText(1, element);
-    const QString name = text == KnowledgeBase::NoValue
-        ? QString()
-        : cp1252ToUnicode(text).replace(QStringLiteral("||"), QStringLiteral(" ")).simplified();
-    return name.isEmpty() ? label : label + QStringLiteral(" (") + name + QLatin1Char(')');
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "Element.h"
+#include "ElementLabel.h"
 #include "KnowledgeBase.h"
 #include "LearningHistory.h"
 
@@ -33,16 +34,6 @@ ReviewCell elementWithProperty(const KnowledgeBase& base, int column, int row, c
 }
 
 } // namespace
-
-QString elementLabel(const KnowledgeBase& base, int element)
-{
-    const std::optional<Element> e = Element::from(element);
-    if (!e)
-        return {};
-    const QString label = QLatin1String(e->kindName()) + QLatin1Char(' ') + QString::number(element);
-    const QString name = cellText(base, 1, element).simplified();
-    return name.isEmpty() ? label : label + QStringLiteral(" (") + name + QLatin1Char(')');
-}
 
 std::vector<ReviewEntry> reviewEntries(const KnowledgeBase& base, const std::vector<AnswerLog::Miss>& misses,
                                        const CellPictures& pictures, const ConfusionCounts& confusedBefore)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AnswerLog.h"
+#include "ElementLabel.h"
 #include "ConfusionCounts.h"
 #include "ReviewDialog.h"
 
@@ -18,10 +19,6 @@ class KnowledgeBase;
 
 // The pictures of a cell's markup in one row, as the panels show them; null for none.
 using CellPictures = std::function<QPixmap(const std::string& markup)>;
-
-// "Sephira 6 (Tiphareth)" or "Pfad 13 (Gimel)": the element's number and its name from the
-// knowledge base's first column (only the number when that cell is empty).
-QString elementLabel(const KnowledgeBase& base, int element);
 
 // confusedBefore: how often each pair had been confused before the game (see confusionsBefore);
 // each line's confusedBefore is taken from it.
