@@ -70,6 +70,8 @@ public:
         , columnOfCell_(columnOfCell)
         , now_(now)
     {
+        for (int day = 0; day <= Statistics::PastDays; ++day)
+            dayStarts_.push_back(secondsOf(figures.firstDay().addDays(day).startOfDay()));
     }
 
     void answer(const JournalAnswer& answer)
@@ -87,7 +89,9 @@ public:
         }
         states_[cell].push_back({secondsOf(after->lastAsked), after->memory});
 
-        const qint64 day = figures_.firstDay().daysTo(answer.when.toLocalTime().date());
+        // The local day by its bounds, found once: far quicker than a local time per answer.
+        const qint64 seconds = secondsOf(answer.when);
+        const auto day = std::upper_bound(dayStarts_.begin(), dayStarts_.end(), seconds) - dayStarts_.begin() - 1;
         if (day < 0 || day >= Statistics::PastDays)
             return;
         DayAnswers& tally = figures_.answersPerDay[static_cast<std::size_t>(day)];
@@ -147,6 +151,8 @@ private:
     // Per record of history_, in its order.
     std::vector<std::vector<StateAfter>> states_;
     std::vector<int> column_;
+    // Where each of the past days starts, and the day after the last.
+    std::vector<qint64> dayStarts_;
 };
 
 // Cells of the base with a schedule, by the day they fall due from now; overdue ones today.
