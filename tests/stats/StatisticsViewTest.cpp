@@ -4,8 +4,10 @@
 #include "StatisticsFixture.h"
 #include "StatisticsView.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,22 @@ TEST(StatisticsView, OneDayDrawsItsAnswersAndSaysNothingWasDueYet)
     // Today's point of the line.
     EXPECT_GT(pixelsOf(image, plotOf(view, StatisticsPlot::KnownCells), StatisticsColours::Right), 0);
     EXPECT_GT(pixelsOf(image, plotOf(view, StatisticsPlot::Forecast), StatisticsColours::Forecast), 0);
+}
+
+TEST(StatisticsView, TabReadsThePlotsInTheirOrder)
+{
+    const StatisticsFixture f;
+    StatisticsView view(f.compute({}));
+    view.resize(960, 640);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.plots().front()->setFocus();
+    ASSERT_TRUE(view.plots().front()->hasFocus());
+    for (std::size_t next = 1; next < view.plots().size(); ++next) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(view.plots()[next]->hasFocus()) << next;
+    }
 }
 
 TEST(StatisticsView, PicturesOfAWeekAtBothPixelRatios)
