@@ -1,9 +1,12 @@
 #include "LearningStateDialog.h"
 
 #include "ColumnStanding.h"
+#include "ConfusedPairsList.h"
+#include "ConfusionCounts.h"
 #include "KnowledgeBase.h"
 #include "MasteryLegend.h"
 #include "MasteryTreeView.h"
+#include "StatisticsView.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace {
 
@@ -32,25 +36,59 @@ QString tallyText(const ColumnTally& tally)
 
 } // namespace
 
-LearningStateDialog::LearningStateDialog(const KnowledgeBase& base, const LearningHistory& history, QWidget* parent)
-    : QDialog(parent), base_(base), history_(history)
+LearningStateDialog::LearningStateDialog(const KnowledgeBase& base, const LearningHistory& history,
+                                         const AnswerJournal* journal, QWidget* parent)
+    : QDialog(parent), base_(base), history_(history), journal_(journal), confusions_(std::make_unique<ConfusionCounts>())
 {
     setWindowTitle(QStringLiteral("Lernstand"));
 
-    columnChooser_ = new QComboBox(this);
-    for (int column = 1; column <= base_.ColumnCount; ++column)
-        columnChooser_->addItem(columnTitle(base_, column));
-    auto* chooserLabel = new QLabel(QStringLiteral("&Spalte:"), this);
-    chooserLabel->setBuddy(columnChooser_);
-
-    treeView_ = new MasteryTreeView(this);
-
-    columnList_ = new QListWidget(this);
-    for (int column = 1; column <= base_.ColumnCount; ++column)
-        columnList_->addItem(QString());
+    pages_ = new QTabWidget(this);
+    pages_->addTab(makeStandingPage(), QStringLiteral("&Lernstand"));
+    if (journal_) {
+        // The plots cost a read of the whole journal: drawn when the page is first chosen.
+        pages_->addTab(new QWidget(pages_), QStringLiteral("&Verlauf"));
+        connect(pages_, &QTabWidget::currentChanged, this, &LearningStateDialog::showStatisticsWhenChosen);
+    }
 
     closeButton_ = new QPushButton(QStringLiteral("Schließen"), this);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(closeButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_, 1);
+    layout->addLayout(buttonRow);
+
+    connect(columnChooser_, &QComboBox::currentIndexChanged, this, [this](int index) { setColumn(index + 1); });
+    connect(columnList_, &QListWidget::currentRowChanged, this, [this](int row) { setColumn(row + 1); });
+    connect(treeView_, &MasteryTreeView::elementActivated, this, &LearningStateDialog::cardRequested);
+    connect(confusedPairs_, &ConfusedPairsList::pairChosen, treeView_, &MasteryTreeView::setPair);
+
+    refresh();
+    setColumn(1);
+    resize(760, 660);
+}
+
+LearningStateDialog::~LearningStateDialog() = default;
+
+// The page of the tree: the column's tree beside the key, every column's count and the column's
+// confused pairs.
+QWidget* LearningStateDialog::makeStandingPage()
+{
+    auto* page = new QWidget(this);
+    columnChooser_ = new QComboBox(page);
+    for (int column = 1; column <= base_.ColumnCount; ++column)
+        columnChooser_->addItem(columnTitle(base_, column));
+    auto* chooserLabel = new QLabel(QStringLiteral("&Spalte:"), page);
+    chooserLabel->setBuddy(columnChooser_);
+
+    treeView_ = new MasteryTreeView(page);
+
+    columnList_ = new QListWidget(page);
+    columnList_->setAccessibleName(QStringLiteral("Alle Spalten"));
+    for (int column = 1; column <= base_.ColumnCount; ++column)
+        columnList_->addItem(QString());
 
     auto* chooserRow = new QHBoxLayout;
     chooserRow->addWidget(chooserLabel);
@@ -59,32 +97,39 @@ LearningStateDialog::LearningStateDialog(const KnowledgeBase& base, const Learni
     treeSide->addLayout(chooserRow);
     treeSide->addWidget(treeView_, 1);
 
-    auto* legendBox = new QGroupBox(QStringLiteral("Farben"), this);
+    auto* legendBox = new QGroupBox(QStringLiteral("Farben"), page);
     auto* legendLayout = new QVBoxLayout(legendBox);
     legendLayout->addWidget(new MasteryLegend(legendBox));
 
-    auto* listBox = new QGroupBox(QStringLiteral("Alle Spalten"), this);
+    auto* listBox = new QGroupBox(QStringLiteral("Alle Spalten"), page);
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(columnList_);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(closeButton_);
+    auto* pairsBox = new QGroupBox(QStringLiteral("Verwechselte Paare"), page);
+    auto* pairsLayout = new QVBoxLayout(pairsBox);
+    confusedPairs_ = new ConfusedPairsList(base_, pairsBox);
+    pairsLayout->addWidget(confusedPairs_);
+
     auto* listSide = new QVBoxLayout;
     listSide->addWidget(legendBox);
-    listSide->addWidget(listBox, 1);
-    listSide->addLayout(buttonRow);
+    listSide->addWidget(listBox, 2);
+    listSide->addWidget(pairsBox, 1);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(page);
     layout->addLayout(treeSide, 1);
     layout->addLayout(listSide);
+    return page;
+}
 
-    connect(columnChooser_, &QComboBox::currentIndexChanged, this, [this](int index) { setColumn(index + 1); });
-    connect(columnList_, &QListWidget::currentRowChanged, this, [this](int row) { setColumn(row + 1); });
-
-    refresh();
-    setColumn(1);
-    resize(760, 620);
+void LearningStateDialog::showStatisticsWhenChosen(int page)
+{
+    if (page != 1 || statistics_ || !journal_)
+        return;
+    statistics_ = new StatisticsView(*journal_, history_, base_, clock_(), pages_);
+    const QSignalBlocker blocker(pages_);
+    delete pages_->widget(1);
+    pages_->insertTab(1, statistics_, QStringLiteral("&Verlauf"));
+    pages_->setCurrentIndex(1);
 }
 
 void LearningStateDialog::setColumn(int column)
@@ -103,12 +148,16 @@ void LearningStateDialog::setColumn(int column)
 
 void LearningStateDialog::refresh()
 {
+    if (journal_)
+        *confusions_ = ConfusionCounts::read(*journal_);
     const std::vector<ColumnTally> tallies = columnTallies(base_, history_, clock_());
     for (const ColumnTally& tally : tallies)
         columnList_->item(tally.column - 1)->setText(tallyText(tally));
     // Wide enough for every line without a horizontal scroll bar.
     columnList_->setMinimumWidth(columnList_->sizeHintForColumn(0) + 2 * columnList_->frameWidth()
                                  + columnList_->verticalScrollBar()->sizeHint().width());
+    if (statistics_)
+        statistics_->setStatistics(computeStatistics(*journal_, history_, base_, clock_()));
     showColumn();
 }
 
@@ -119,6 +168,8 @@ void LearningStateDialog::showColumn()
     for (int row = 1; row <= Element::Count; ++row)
         standings[static_cast<std::size_t>(row - 1)] = cellStanding(base_, history_, column_, row, now);
     treeView_->setStandings(standings);
+    if (column_ >= 1)
+        confusedPairs_->showColumn(*confusions_, column_);
 }
 
 void LearningStateDialog::setClock(Clock clock)

@@ -2,8 +2,11 @@
 
 #include "Canvas.h"
 #include "MasteryMark.h"
+#include "TreeKeyNavigation.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -122,6 +125,43 @@ MasteryTreeView::MasteryTreeView(QWidget* parent) : QWidget(parent), tree_(nullp
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Lebensbaum"));
+    setAccessibleDescription(QStringLiteral("Pfeiltasten wählen ein Element, die Eingabetaste öffnet seine Elementkarte."));
+}
+
+void MasteryTreeView::setPair(int asked, int chosen)
+{
+    pair_ = {asked, chosen};
+    update();
+}
+
+void MasteryTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (const std::optional<TreeKeyNavigation::Direction> direction = TreeKeyNavigation::directionOfKey(event->key())) {
+        focused_ = TreeKeyNavigation(tree_).next(focused_, *direction);
+        setToolTip(toolTipOf(focused_));
+        update();
+        return;
+    }
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (activates && Element::isElement(focused_)) {
+        Q_EMIT elementActivated(focused_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MasteryTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int element = event->button() == Qt::LeftButton ? elementAt(event->position()) : 0;
+    if (element == 0) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    focused_ = element;
+    update();
+    Q_EMIT elementActivated(element);
 }
 
 void MasteryTreeView::setStandings(const std::array<CellStanding, Element::Count>& standings)
@@ -308,6 +348,27 @@ void MasteryTreeView::paintEvent(QPaintEvent*)
     painter.setFont(numberFont());
     for (int sphere = 1; sphere <= Element::SphereCount; ++sphere)
         paintSphere(painter, sphere);
+    // A confused pair in solid rings, the keyboard's element in a dashed one outside them.
+    for (const int element : {pair_.first, pair_.second})
+        paintRing(painter, element, QPen(PairRingColour, 3.0));
+    if (hasFocus() && Element::isElement(focused_)) {
+        paintRing(painter, focused_, QPen(QColor(0, 0, 0, 200), 4.5));
+        QPen dashed(FocusRingColour, 2.5, Qt::CustomDashLine);
+        dashed.setDashPattern({3, 2});
+        paintRing(painter, focused_, dashed);
+    }
+}
+
+// A ring round the sphere, or round the path's mark, outside the ring of a cell due today.
+void MasteryTreeView::paintRing(QPainter& painter, int element, const QPen& pen) const
+{
+    if (!Element::isElement(element))
+        return;
+    const bool sphere = Element::isSphere(element);
+    const double radius = (sphere ? SphereRadius : PathMarkRadius) + DueRingGap + DueRingWidth + 3.5;
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(sphere ? sphereCentre(element) : markCentre(element), radius, radius);
 }
 
 // From centre to centre: the spheres drawn afterwards cover the ends.

@@ -1,7 +1,8 @@
 // The Tree of Life in the colours of the learning history: every sphere and path shows how well
 // its cell of one column is known, by its colour and by its mark (MasteryMark.h). Drawn with
 // antialiasing in the game's layout, scaled to the widget; hovering an element tells its cell and
-// figures.
+// figures. A click on an element, or Enter on the element the arrow keys have reached, asks for
+// its element card; a pair of elements can be ringed (a confusion the window shows).
 #pragma once
 
 #include "ColumnStanding.h"
@@ -14,8 +15,12 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
+class QKeyEvent;
+class QMouseEvent;
 class QPainter;
+class QPen;
 
 class MasteryTreeView : public QWidget {
     Q_OBJECT
@@ -32,6 +37,9 @@ public:
     static constexpr double DueRingGap = 3.5;
     static constexpr double DueRingWidth = 2.0;
     static inline const QColor DueRingColour{255, 255, 255};
+    // The rings of a confused pair and of the keyboard's element.
+    static inline const QColor PairRingColour{255, 120, 220};
+    static inline const QColor FocusRingColour{255, 214, 0};
 
     explicit MasteryTreeView(QWidget* parent = nullptr);
 
@@ -66,20 +74,36 @@ public:
     // What hovering the element tells.
     QString toolTipOf(int element) const;
 
+    // The element the arrow keys have reached (a dashed yellow ring); 0 for none.
+    int focusedElement() const { return focused_; }
+    // Rings the two elements of a confused pair, solid, apart from every other mark; 0, 0 for none.
+    void setPair(int asked, int chosen);
+    std::pair<int, int> pair() const { return pair_; }
+
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    // A click on the element, or Enter or Space on the focused one.
+    void elementActivated(int element);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void paintPath(QPainter& painter, int element) const;
     void paintPathMark(QPainter& painter, int element) const;
     void paintSphere(QPainter& painter, int element) const;
+    void paintRing(QPainter& painter, int element, const QPen& pen) const;
     QPointF sphereCentre(int sphere) const;
 
     // Only the geometry is used: no canvas, no pictures.
     SimpleTree tree_;
     std::array<CellStanding, Element::Count> standings_{};
+    int focused_ = 0;
+    std::pair<int, int> pair_{0, 0};
 };

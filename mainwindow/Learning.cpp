@@ -1,9 +1,12 @@
 // Learning from the answers: each judged answer goes into the answer journal and (but in the
 // tutorial) the learning history; after a game with misses the review lists them, lights the
-// right element on the tree and takes back a slip of the mouse; "Lernstand" shows the tree
-// coloured by how well each cell is known.
+// right element on the tree, takes back a slip of the mouse and says how often each pair was
+// confused before; "Lernstand" shows the tree coloured by how well each cell is known; both open
+// an element's card.
 #include "MainWindow.h"
 
+#include "ConfusionCounts.h"
+#include "ElementCard.h"
 #include "KnowledgeBase.h"
 #include "LearningStateDialog.h"
 #include "PaintBox.h"
@@ -42,8 +45,11 @@ void MainWindow::offerReview()
     ReviewPending = false;
     if (isShutDown() || !session_->settings().review || answers_->misses().empty())
         return;
-    std::vector<ReviewEntry> entries =
-        reviewEntries(*knowledgeBase_, answers_->misses(), [this](const std::string& markup) { return cellPictures(markup); });
+    // How often each pair was confused before this game: the journal less the game's own misses.
+    const ConfusionCounts before = confusionsBefore(*knowledgeBase_, ConfusionCounts::read(answers_->journal()),
+        answers_->misses(), [this](std::size_t miss) { return answers_->graded(miss); });
+    std::vector<ReviewEntry> entries = reviewEntries(*knowledgeBase_, answers_->misses(),
+        [this](const std::string& markup) { return cellPictures(markup); }, before);
     for (std::size_t miss = 0; miss < entries.size(); ++miss) {
         if (!answers_->graded(miss))
             entries[miss].grading = ReviewEntry::Grading::Tutorial;
@@ -56,6 +62,7 @@ void MainWindow::offerReview()
     review->setAttribute(Qt::WA_DeleteOnClose);
     placeBesideTree(review);
     connect(review, &ReviewDialog::elementChosen, this, &MainWindow::lightReviewElement);
+    connect(review, &ReviewDialog::cardRequested, this, &MainWindow::showElementCard);
     review->open();
 }
 
@@ -104,9 +111,24 @@ void MainWindow::showLearningState()
 {
     if (isShutDown())
         return;
-    auto* window = new LearningStateDialog(*knowledgeBase_, answers_->history(), this);
+    auto* window = new LearningStateDialog(*knowledgeBase_, answers_->history(), &answers_->journal(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &LearningStateDialog::cardRequested, this, &MainWindow::showElementCard);
     // The column the player practises comes first.
     window->setColumn(session_->settings().startColumn);
     window->open();
+}
+
+// The element's whole row of the knowledge base with the player's standing of each cell, over the
+// window that asked for it.
+void MainWindow::showElementCard(int element)
+{
+    if (isShutDown() || !Element::isElement(element))
+        return;
+    auto* owner = qobject_cast<QWidget*>(sender());
+    auto* card = new ElementCard(*knowledgeBase_, answers_->history(), element,
+        [this](const std::string& markup) { return cellPictures(markup); }, QDateTime::currentDateTime(),
+        owner ? owner : this);
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    card->open();
 }

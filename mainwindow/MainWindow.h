@@ -214,6 +214,7 @@ private:
     void showHighScores();
     void showIntro();
     void showLearningState();
+    void showElementCard(int element);
 
     // Learning: the review after a game, the element it lights, the cells' pictures
     void noteAnswer(GameType type, const PlaySession::Verdict& verdict);

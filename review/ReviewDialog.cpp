@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -63,6 +64,7 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     : QDialog(parent)
     , list_(new QTreeWidget(this))
     , takeBackButton_(nullptr)
+    , cardButton_(nullptr)
     , takeBack_(std::move(takeBack))
 {
     setWindowTitle(QStringLiteral("Rückblick"));
@@ -120,6 +122,15 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     QPushButton* close = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    cardButton_ = buttons->addButton(QStringLiteral("&Elementkarte"), QDialogButtonBox::ActionRole);
+    cardButton_->setAutoDefault(false);
+    cardButton_->setEnabled(false);
+    cardButton_->setAccessibleDescription(
+        QStringLiteral("Zeigt alle Angaben des richtigen Elements der gewählten Zeile und ihren Lernstand."));
+    connect(cardButton_, &QPushButton::clicked, this, &ReviewDialog::askForCard);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &ReviewDialog::askForCard);
+    // Enter on a line opens its card rather than closing the window.
+    list_->installEventFilter(this);
     if (canTakeBack) {
         takeBackButton_ = buttons->addButton(QStringLiteral("&Verklickt – nicht werten"), QDialogButtonBox::ActionRole);
         takeBackButton_->setAutoDefault(false);
@@ -133,6 +144,7 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     // the focus, and that is no choice of the player's.
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
         const int line = chosenLine();
+        cardButton_->setEnabled(line >= 0);
         if (takeBackButton_)
             takeBackButton_->setEnabled(line >= 0 && gradings_[static_cast<std::size_t>(line)] == ReviewEntry::Grading::Counted);
         Q_EMIT elementChosen(line >= 0 ? elements_[static_cast<std::size_t>(line)] : 0);
@@ -166,4 +178,23 @@ void ReviewDialog::takeBackChosenLine()
     takeBackButton_->setEnabled(false);
     // The keys go on in the list, where the next line is chosen.
     list_->setFocus();
+}
+
+void ReviewDialog::askForCard()
+{
+    const int line = chosenLine();
+    if (line >= 0)
+        Q_EMIT cardRequested(elements_[static_cast<std::size_t>(line)]);
+}
+
+bool ReviewDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && chosenLine() >= 0) {
+            askForCard();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -55,17 +55,25 @@ public:
     QTreeWidget* list() const { return list_; }
     QPushButton* takeBackButton() const { return takeBackButton_; }
 
+    QPushButton* cardButton() const { return cardButton_; }
+
 Q_SIGNALS:
     // The element to light while its line is chosen; 0 when none is.
     void elementChosen(int element);
+    // The player asks for the element card of the chosen line's right element: the button, Enter
+    // in the list or a double click on a line.
+    void cardRequested(int element);
 
 private:
     // The line chosen, -1 when none is.
     int chosenLine() const;
     void takeBackChosenLine();
+    void askForCard();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QTreeWidget* list_;
     QPushButton* takeBackButton_;
+    QPushButton* cardButton_;
     TakeBack takeBack_;
     std::vector<int> elements_;
     std::vector<ReviewEntry::Grading> gradings_;

@@ -59,6 +59,7 @@ std::unordered_map<std::string, int> columnsOfCells(const KnowledgeBase& base)
 struct StateAfter {
     qint64 seconds = 0;  // the answer's time
     MemoryState memory;
+    bool right = false;
 };
 
 // The answers replayed into a history of their own, cell by cell in the order the history first
@@ -87,7 +88,7 @@ public:
             const auto at = columnOfCell_.find(cellId(answer.key));
             column_.push_back(at == columnOfCell_.end() ? -1 : at->second);
         }
-        states_[cell].push_back({secondsOf(after->lastAsked), after->memory});
+        states_[cell].push_back({secondsOf(after->lastAsked), after->memory, answer.right});
 
         // The local day by its bounds, found once: far quicker than a local time per answer.
         const qint64 seconds = secondsOf(answer.when);
@@ -103,7 +104,8 @@ public:
         }
     }
 
-    // The cells of the base known at the end of each of the past days (today: now).
+    // The cells of the base known at the end of each of the past days (today: now), by the rule
+    // of masteryOf.
     void countKnown()
     {
         std::vector<qint64> dayEnds;
@@ -125,7 +127,9 @@ public:
                     continue;
                 const StateAfter& state = states[answered - 1];
                 const double elapsed = static_cast<double>(dayEnds[day] - state.seconds) / SecondsPerDay;
-                if (state.memory.stability > 0 && fsrs_.retrievability(state.memory, elapsed) >= Fsrs::TargetRetention) {
+                // As the Lernstand counts it: the last answer right, and the recall at the target.
+                if (state.right && state.memory.stability > 0
+                    && fsrs_.retrievability(state.memory, elapsed) >= Fsrs::TargetRetention) {
                     ++figures_.knownPerDay[day];
                     ++column.known[day];
                 }

@@ -83,7 +83,7 @@ TEST(LearningStateDialog, ShowsTheFirstColumnAndTheKnownCellsOfAll)
     dialog.setClock([] { return LearningFixture::Now; });
     dialog.setClock(tenDaysOn);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Lernstand"));
-    EXPECT_EQ(dialog.size(), QSize(760, 620));
+    EXPECT_EQ(dialog.size(), QSize(760, 660));
     EXPECT_EQ(dialog.column(), 1);
     const QString colours = QString::fromUtf8("Farbe Königsskala");
     EXPECT_EQ(itemsOf(*dialog.columnChooser()), QStringList({QStringLiteral("Name"), colours, QStringLiteral("Gottesname")}));
