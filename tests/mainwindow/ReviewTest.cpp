@@ -1,6 +1,9 @@
 // Learning from the answers through the real window: the history file every judged answer
 // updates, the review of a game's misses, and the option that turns the review off.
 #include "AnswerJournal.h"
+#include "ConfusedPairsList.h"
+#include "ElementCard.h"
+#include "StatisticsView.h"
 #include "LearningStateDialog.h"
 #include "MasteryTreeView.h"
 #include "ReviewDialog.h"
@@ -8,6 +11,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWindow>
 #include <QTreeWidget>
 
@@ -309,6 +313,76 @@ TEST(Review, TheTutorialsMissesAreShownAsNotGraded)
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->takeBackButton(), nullptr);
     EXPECT_EQ(review->list()->topLevelItem(0)->text(4), QStringLiteral("nicht gewertet (Lernmodus)"));
+}
+
+// Every question of the running game missed, each with the same wrong row: a second game repeats
+// every pair of the first.
+void missEverything(WindowFixture& s)
+{
+    MainWindowProbe& p = s.probe();
+    while (p.game().IsRunning())
+        s.w->clickTree(wrongRowFor(p));
+}
+
+// Pairs confused again: the review says how often before, the Lernstand lists them and rings a
+// chosen one on its tree, and both windows open an element's card; the plots are drawn when
+// their page is first chosen.
+TEST(Review, ConfusedPairsAndTheElementCard)
+{
+    WindowFixture s(reviewFiles());
+    Window& w = *s.w;
+    w.probe.columnItem(2)->trigger();
+    w.clickFalcon();
+    missEverything(s);
+    ASSERT_NE(reviewOf(s), nullptr);
+    closeWithEscape(reviewOf(s));
+    w.clickFalcon();
+    missEverything(s);
+    ReviewDialog* review = reviewOf(s);
+    ASSERT_NE(review, nullptr);
+    QTreeWidget* list = review->list();
+    ASSERT_EQ(list->topLevelItemCount(), 6);
+    for (int line = 0; line < 6; ++line)
+        EXPECT_TRUE(list->topLevelItem(line)->text(2).endsWith(QString::fromUtf8("schon 1× verwechselt"))) << line;
+
+    // Enter on a chosen line opens the card of its right element, over the review.
+    review->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([review] { return review->isActiveWindow(); }));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Return);
+    auto* card = review->findChild<ElementCard*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    // The right element of the first line: its path, as the right answer names it.
+    EXPECT_TRUE(list->topLevelItem(0)->text(3).startsWith(QStringLiteral("Pfad %1 ").arg(card->element())));
+    card->reject();
+    closeWithEscape(review);
+
+    w.trigger(QStringLiteral("Lernstand…"));
+    auto* state = w.window.findChild<LearningStateDialog*>();
+    ASSERT_NE(state, nullptr);
+    ConfusedPairsList* pairs = state->confusedPairs();
+    ASSERT_EQ(pairs->count(), 6);
+    EXPECT_TRUE(pairs->item(0)->text().endsWith(QString::fromUtf8("2×"))) << pairs->item(0)->text().toStdString();
+    pairs->setCurrentRow(0);
+    const auto [asked, chosen] = state->treeView()->pair();
+    EXPECT_TRUE(asked >= 11 && asked <= 16) << asked;
+    EXPECT_TRUE(chosen >= 11 && chosen <= 16 && chosen != asked) << chosen;
+
+    // A click on a path of the tree opens its card.
+    MasteryTreeView* tree = state->treeView();
+    const QPointF at = MasteryTreeView::treeTransform(tree->size()).map(MasteryTreeView::markCentre(13));
+    QTest::mouseClick(tree, Qt::LeftButton, {}, at.toPoint());
+    ElementCard* stateCard = state->findChild<ElementCard*>();
+    ASSERT_NE(stateCard, nullptr);
+    EXPECT_EQ(stateCard->element(), 13);
+    stateCard->reject();
+
+    EXPECT_EQ(state->statistics(), nullptr);
+    state->pages()->setCurrentIndex(1);
+    ASSERT_NE(state->statistics(), nullptr);
+    EXPECT_EQ(state->pages()->currentWidget(), static_cast<QWidget*>(state->statistics()));
 }
 
 // "Lernstand…" in the menu shows the history of the start column on the tree.
