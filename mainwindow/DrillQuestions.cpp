@@ -1,5 +1,6 @@
 #include "DrillQuestions.h"
 
+#include "AnswerJournal.h"
 #include "DrillOrder.h"
 #include "KnowledgeBase.h"
 #include "LearningHistory.h"
@@ -7,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -36,10 +39,12 @@ DrillCandidate candidateOf(const CellRecord* record, const QDateTime& now)
 // record is nullptr for a cell never asked. History lines whose cell is gone are not visited: they
 // are left out of the drill and kept in the file.
 template <typename Visit>
-void forEachCell(const KnowledgeBase& base, const LearningHistory& history, Visit visit)
+void forEachCell(const KnowledgeBase& base, const LearningHistory& history, const DrillScope& scope, Visit visit)
 {
     const int columns = std::min(base.ColumnCount, Game::GameColumns);
     for (int column = 1; column <= columns; ++column) {
+        if (scope.onlyColumn != 0 && column != scope.onlyColumn)
+            continue;
         for (int row = 1; row <= Game::GameRows; ++row) {
             if (base.GetCell(column, row) != KnowledgeBase::NoValue)
                 visit(column, row, history.find(cellKeyOf(base, column, row)));
@@ -50,11 +55,12 @@ void forEachCell(const KnowledgeBase& base, const LearningHistory& history, Visi
 } // namespace
 
 std::vector<Game::Question> drillCells(const KnowledgeBase& base, const LearningHistory& history,
-                                       const QDateTime& now, int startColumn, std::size_t limit)
+                                       const QDateTime& now, int startColumn, std::size_t limit,
+                                       const DrillScope& scope)
 {
     std::vector<Game::Question> cells;
     std::vector<DrillCandidate> candidates;
-    forEachCell(base, history, [&](int column, int row, const CellRecord* record) {
+    forEachCell(base, history, scope, [&](int column, int row, const CellRecord* record) {
         DrillCandidate candidate = candidateOf(record, now);
         candidate.id = static_cast<int>(cells.size());
         candidate.inStartColumn = column == startColumn;
@@ -62,16 +68,16 @@ std::vector<Game::Question> drillCells(const KnowledgeBase& base, const Learning
         candidates.push_back(candidate);
     });
     std::vector<Game::Question> questions;
-    for (const int id : drillOrder(candidates, Fsrs(), limit))
+    for (const int id : drillOrder(candidates, Fsrs(), limit, scope.maxNew))
         questions.push_back(cells[static_cast<std::size_t>(id)]);
     return questions;
 }
 
 std::vector<Game::Question> drillQuestions(const KnowledgeBase& base, const LearningHistory& history,
                                            const QDateTime& now, int startColumn, RandomSource& random,
-                                           std::size_t limit)
+                                           std::size_t limit, const DrillScope& scope)
 {
-    std::vector<Game::Question> questions = drillCells(base, history, now, startColumn, limit);
+    std::vector<Game::Question> questions = drillCells(base, history, now, startColumn, limit, scope);
     // Fisher-Yates.
     for (std::size_t i = questions.size(); i > 1; --i) {
         const auto j = static_cast<std::size_t>(random.Next()) % i;
@@ -80,11 +86,12 @@ std::vector<Game::Question> drillQuestions(const KnowledgeBase& base, const Lear
     return questions;
 }
 
-std::optional<QDateTime> nextDrillTime(const KnowledgeBase& base, const LearningHistory& history, const QDateTime& now)
+std::optional<QDateTime> nextDrillTime(const KnowledgeBase& base, const LearningHistory& history, const QDateTime& now,
+                                       const DrillScope& scope)
 {
     const Fsrs fsrs;
     std::optional<QDateTime> next;
-    forEachCell(base, history, [&](int, int, const CellRecord* record) {
+    forEachCell(base, history, scope, [&](int, int, const CellRecord* record) {
         if (!record)
             return;
         const std::optional<double> days = daysUntilDrilled(candidateOf(record, now), fsrs);
@@ -112,4 +119,20 @@ std::string nothingToDrillText(const std::optional<QDateTime>& next, const QDate
     const QString when = shown.date() == now.date() ? QStringLiteral("heute ") + shown.toString(QStringLiteral("HH:mm"))
                                                     : shown.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     return "Nichts f\xE4llig. N\xE4" "chste Wiederholung: " + when.toStdString();
+}
+
+int cellsFirstAnsweredToday(const AnswerJournal& journal, const QDateTime& now)
+{
+    const QDate today = now.toLocalTime().date();
+    std::unordered_set<std::string> seen;
+    int firstToday = 0;
+    journal.read([&](JournalEntry&& entry) {
+        const auto* answer = std::get_if<JournalAnswer>(&entry);
+        if (!answer || !isGraded(answer->mode))
+            return;
+        const std::string cell = answer->key.column + '\t' + std::to_string(answer->key.row) + '\t' + answer->key.cell;
+        if (seen.insert(cell).second && answer->when.toLocalTime().date() == today)
+            ++firstToday;
+    });
+    return firstToday;
 }

@@ -91,6 +91,15 @@ void MainWindow::createMenu()
     gameMenu->addSeparator();
     drillItem_ = gameMenu->addAction(QStringLiteral("Schwächen üben"));
     connect(drillItem_, &QAction::triggered, this, &MainWindow::startDrill);
+    addSwitch(gameMenu, QStringLiteral("Schwächen üben: alle Spalten"), &Settings::drillAllColumns);
+    QMenu* newCellsMenu = gameMenu->addMenu(QStringLiteral("Neue Zellen pro Tag"));
+    auto* newCellsGroup = new QActionGroup(newCellsMenu);
+    for (const int count : {0, 5, DefaultNewCellsPerDay, MostNewCellsPerDay}) {
+        QAction* item = addSwitch(
+            newCellsMenu, QString::number(count), [count](const Settings& s) { return s.newCellsPerDay == count; },
+            [count](Settings& s) { s.newCellsPerDay = count; });
+        newCellsGroup->addAction(item);
+    }
     learningStateItem_ = gameMenu->addAction(QStringLiteral("Lernstand…"));
     connect(learningStateItem_, &QAction::triggered, this, &MainWindow::showLearningState);
 

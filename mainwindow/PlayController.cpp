@@ -241,11 +241,16 @@ void MainWindow::startDrill()
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const LearningHistory& history = answers_->history();
+    const Settings& settings = session_->settings();
+    // The start column unless the player chose every column; new cells while today's allowance lasts.
+    const int newToday = cellsFirstAnsweredToday(answers_->journal(), now);
+    const DrillScope scope{settings.drillAllColumns ? 0 : settings.startColumn,
+                           static_cast<std::size_t>(std::max(0, settings.newCellsPerDay - newToday))};
     const std::vector<Game::Question> questions =
-        drillQuestions(*knowledgeBase_, history, now, session_->settings().startColumn, *random_);
+        drillQuestions(*knowledgeBase_, history, now, settings.startColumn, *random_, DrillQuestionCount, scope);
     if (questions.empty()) {
         showQuestionText("Nichts zu \xFC" "ben:",
-                         nothingToDrillText(nextDrillTime(*knowledgeBase_, history, now), now), "");
+                         nothingToDrillText(nextDrillTime(*knowledgeBase_, history, now, scope), now), "");
         return;
     }
     startGame(&questions);

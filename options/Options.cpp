@@ -26,11 +26,14 @@ struct Setting {
     bool StoredSettings::*flag;
     // The debug list is a developer's tool: it must never come back by itself at the next start.
     bool read;
+    // A new file starts with the keys of the game's own template; later settings get their line
+    // only once they leave their default.
+    bool inTemplate = true;
 };
 
 // Save's order: when a line holds several keys, the last one here decides what it receives.
-// A missing file starts with these keys, in this order.
-constexpr std::array<Setting, 12> kSettings{{
+// A missing file starts with the keys of the template, in this order.
+constexpr std::array<Setting, 14> kSettings{{
     {"level", &StoredSettings::Level, nullptr, true},
     {"gametype", &StoredSettings::GameType, nullptr, true},
     {"sound", &StoredSettings::SoundBits, nullptr, true},
@@ -43,10 +46,21 @@ constexpr std::array<Setting, 12> kSettings{{
     {"shade", nullptr, &StoredSettings::Shade, true},
     {"winstate", &StoredSettings::WinState, nullptr, true},
     {"review", nullptr, &StoredSettings::Review, true},
+    {"drillall", nullptr, &StoredSettings::DrillAll, true, false},
+    {"newperday", &StoredSettings::NewPerDay, nullptr, true, false},
 }};
 
-// Files written before the review existed have no line for it; the review is on without one.
-constexpr std::string_view kReviewKey = "review";
+// Files written before these settings existed have no line for them, and mean the default.
+struct LaterKey {
+    std::string_view key;
+    // Whether the setting differs from its default, so that the line must be added.
+    bool (*changed)(const StoredSettings&);
+};
+constexpr std::array<LaterKey, 3> kLaterKeys{{
+    {"review", [](const StoredSettings& s) { return !s.Review; }},
+    {"drillall", [](const StoredSettings& s) { return s.DrillAll; }},
+    {"newperday", [](const StoredSettings& s) { return s.NewPerDay != DefaultNewCellsPerDay; }},
+}};
 
 bool isComment(const std::string& line)
 {
@@ -72,8 +86,10 @@ Options::Options(std::string path)
     // Without a file there would be no key lines to update and every save would write an empty
     // file; starting from the full template lets the first save leave settings the next start reads.
     Lines.clear();
-    for (const Setting& setting : kSettings)
-        Lines.push_back(paddedKeyField(std::string(setting.key)));
+    for (const Setting& setting : kSettings) {
+        if (setting.inTemplate)
+            Lines.push_back(paddedKeyField(std::string(setting.key)));
+    }
     LineCount = static_cast<int>(Lines.size());
     ExtraLines.clear();
 }
@@ -124,10 +140,13 @@ void Options::readSettings()
 
 SaveResult Options::Save()
 {
-    // Turning the review off must survive the next start even in a file without its line.
-    if (!Stored.Review && !holdsKey(kReviewKey) && Lines.size() < kSettingLines) {
-        Lines.push_back(paddedKeyField(std::string(kReviewKey)));
-        LineCount = static_cast<int>(Lines.size());
+    // A setting changed from its default must survive the next start even in a file written
+    // before the setting existed, without its line.
+    for (const LaterKey& later : kLaterKeys) {
+        if (later.changed(Stored) && !holdsKey(later.key) && Lines.size() < kSettingLines) {
+            Lines.push_back(paddedKeyField(std::string(later.key)));
+            LineCount = static_cast<int>(Lines.size());
+        }
     }
     for (std::string& line : Lines) {
         if (isComment(line))

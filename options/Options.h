@@ -1,6 +1,7 @@
 // The player's settings and the options file that keeps them from one run to the next.
 // The file is a template: saving rewrites the values of the key lines it holds and adds none, but
-// for the review's line when the review is turned off in a file written before it existed.
+// for the line of a later setting (the review, the drill's columns and new cells per day) changed
+// from its default in a file written before that setting existed.
 #pragma once
 
 #include "SaveResult.h"

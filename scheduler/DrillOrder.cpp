@@ -62,7 +62,8 @@ std::optional<double> daysUntilDrilled(const DrillCandidate& c, const Fsrs& fsrs
     return std::max(fsrs.intervalDays(c.memory.stability), RestingDays);
 }
 
-std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const Fsrs& fsrs, std::size_t limit)
+std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const Fsrs& fsrs, std::size_t limit,
+                            std::size_t maxNew)
 {
     std::vector<Due> due;
     std::vector<const DrillCandidate*> missed;
@@ -109,7 +110,7 @@ std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const
         },
         [](const DrillCandidate* c) { return c->id; }, limit, order);
     fresh.insert(fresh.end(), freshElsewhere.begin(), freshElsewhere.end());
-    const std::size_t freshCount = std::min(fresh.size(), limit - order.size());
+    const std::size_t freshCount = std::min({fresh.size(), limit - order.size(), maxNew});
     order.insert(order.end(), fresh.begin(), fresh.begin() + static_cast<std::ptrdiff_t>(freshCount));
     return order;
 }

@@ -5,6 +5,7 @@
 #include "Fsrs.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -43,10 +44,11 @@ bool oftenMissed(const DrillCandidate& candidate);
 // 1. due: a memory state whose predicted recall is below the target retention, lowest recall first;
 // 2. asked, not due and often missed over the recent answers (over the whole-life counts when
 //    those are unknown), lowest right/asked ratio first, more misses first on a tie;
-// 3. never asked, those of the start column first, each part in the given order.
+// 3. never asked, those of the start column first, each part in the given order, at most maxNew.
 // Ties go to the lower id. Cells asked, not due and not often missed are not drilled at all, nor
 // are cells answered less than RestingDays ago.
-std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const Fsrs& fsrs, std::size_t limit = 20);
+std::vector<int> drillOrder(const std::vector<DrillCandidate>& candidates, const Fsrs& fsrs, std::size_t limit = 20,
+                            std::size_t maxNew = SIZE_MAX);
 
 // How many days after its last answer a cell that drillOrder leaves out now comes into the drill:
 // when it falls due or, often missed, when it stops resting; a resting due cell when it stops

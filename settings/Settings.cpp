@@ -33,6 +33,9 @@ Settings settingsFrom(const StoredSettings& stored)
         .windowState =
             settingOr(stored.WinState, WindowState::Normal, WindowState::Maximised, defaults.windowState),
         .review = stored.Review,
+        .drillAllColumns = stored.DrillAll,
+        .newCellsPerDay = stored.NewPerDay >= 0 && stored.NewPerDay <= MostNewCellsPerDay ? stored.NewPerDay
+                                                                                      : defaults.newCellsPerDay,
     };
 }
 
@@ -51,6 +54,8 @@ StoredSettings storedFrom(const Settings& settings)
         .Shade = settings.shade,
         .WinState = storedNumber(settings.windowState),
         .Review = settings.review,
+        .DrillAll = settings.drillAllColumns,
+        .NewPerDay = settings.newCellsPerDay,
     };
 }
 

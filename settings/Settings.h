@@ -41,6 +41,10 @@ constexpr int storedNumber(Setting setting)
 constexpr int FirstStartColumn = 1;
 constexpr int LastStartColumn = 17;
 
+// The drill's new cells per day: the default, and the most the options file keeps.
+constexpr int DefaultNewCellsPerDay = 10;
+constexpr int MostNewCellsPerDay = 20;
+
 // Everything the options file keeps; the initialisers are the defaults.
 struct Settings {
     GameType gameType = GameType::FindPath;
@@ -57,6 +61,10 @@ struct Settings {
     WindowState windowState = WindowState::Normal;
     // "Rückblick nach dem Spiel": the missed questions are shown after a game.
     bool review = true;
+    // "Schwächen üben: alle Spalten": the drill asks from every column, not the start column only.
+    bool drillAllColumns = false;
+    // At most this many cells never asked before are brought into drills per day.
+    int newCellsPerDay = DefaultNewCellsPerDay;
 
     bool operator==(const Settings&) const = default;
 };
@@ -76,6 +84,8 @@ struct StoredSettings {
     bool Shade = false;
     int WinState = 0;
     bool Review = true;
+    bool DrillAll = false;
+    int NewPerDay = DefaultNewCellsPerDay;
 
     bool operator==(const StoredSettings&) const = default;
 };

@@ -333,8 +333,10 @@ void paintKnownCells(QPainter& painter, PlotFrame& frame, const Statistics& figu
 {
     const QRectF key = frame.keyLine();
     painter.setPen(frame.ink());
+    // Short enough for the narrow window; cut rather than drawn over the plot beside it.
+    const QString text = QStringLiteral("Erinnerung am Tagesende ≥ 90 %, von %1 Zellen").arg(figures.cells);
     painter.drawText(key, Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Erinnerung am Tagesende mindestens 90 %, von %1 Zellen").arg(figures.cells));
+                     frame.metrics().elidedText(text, Qt::ElideRight, key.width()));
 
     const int largest = *std::max_element(figures.knownPerDay.begin(), figures.knownPerDay.end());
     const Scale scale = scaleFor(largest);

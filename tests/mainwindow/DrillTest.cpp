@@ -21,9 +21,13 @@ namespace {
 
 const std::string Drill = "Schw\xE4" "chen \xFC" "ben";
 
-FolderFiles drillFiles(const std::string& history = {})
+// Drills from every column, with room for every new cell: what most tests here look at. A file
+// without these lines drills the start column, at most ten new cells a day.
+const std::string EveryColumnAndNewCell = "drillall            1\nnewperday           20\n";
+
+FolderFiles drillFiles(const std::string& history = {}, const std::string& options = EveryColumnAndNewCell)
 {
-    return {.knowledgeBase = namesColoursNumbersKnowledgeBase(), .history = history};
+    return {.knowledgeBase = namesColoursNumbersKnowledgeBase(), .options = options, .history = history};
 }
 
 const std::string HistoryHeader = "# Quillmere Lernstand, Version 2\nSpalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\t"
@@ -367,6 +371,37 @@ TEST(DrillQuestions, NothingToDrillNamesTheNextReview)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(nothingToDrillText(c.next, at), c.text);
+    }
+}
+
+// By default a drill asks from the start column only, and brings in at most ten cells a day that
+// were never asked; the menu widens it to every column, and the options file keeps that.
+TEST(Drill, ByDefaultTheStartColumnAndTenNewCellsADay)
+{
+    WindowFixture s(drillFiles({}, {}));
+    Window& w = *s.w;
+    MainWindowProbe& p = s.probe();
+    p.columnItem(2)->trigger();
+    drill(w);
+    ASSERT_TRUE(p.game().IsRunning());
+    // Column 2 has six cells, all new.
+    EXPECT_EQ(p.game().QuestionCount, 6);
+    while (p.game().IsRunning()) {
+        EXPECT_EQ(p.curCol(), 2);
+        w.clickTree(p.curRow());
+    }
+    if (auto* review = w.window.findChild<ReviewDialog*>())
+        review->reject();
+
+    // Every column: of the twelve new cells of the other columns, four are left for today.
+    w.trigger(QStringLiteral("Schwächen üben: alle Spalten"));
+    EXPECT_TRUE(Options("Daten/options.cfg").settings().drillAllColumns);
+    drill(w);
+    ASSERT_TRUE(p.game().IsRunning());
+    EXPECT_EQ(p.game().QuestionCount, 4);
+    while (p.game().IsRunning()) {
+        EXPECT_NE(p.curCol(), 2);
+        w.clickTree(p.curRow());
     }
 }
 

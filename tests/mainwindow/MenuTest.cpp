@@ -35,7 +35,7 @@ std::vector<std::vector<QString>> marksByGroup(MainWindow& window)
 void expectOneMarkEach(MainWindow& window, const std::string& when)
 {
     const auto groups = marksByGroup(window);
-    ASSERT_EQ(groups.size(), 4u) << when;
+    ASSERT_EQ(groups.size(), 5u) << when;
     for (const auto& marks : groups)
         EXPECT_EQ(marks.size(), 1u) << when << ": marked " << marks.size();
     for (QActionGroup* group : window.findChildren<QActionGroup*>())
@@ -52,6 +52,8 @@ TEST(Menu, AfterARestartEachRadioGroupShowsTheStoredSettingAlone)
         {QStringLiteral("zu wenig")},
         {QStringLiteral("Lernmodus")},
         {p.columnItem(3)->text()},
+        // New cells per day: a file without the line means the default.
+        {QStringLiteral("10")},
     };
     EXPECT_EQ(marksByGroup(r.w->window), expected);
 }
