@@ -16,21 +16,6 @@ std::size_t indexOf(int asked, int chosen)
     return static_cast<std::size_t>((asked - 1) * ConfusionCounts::Rows + (chosen - 1));
 }
 
-// An answer's time to the second and its cell, as a slip names it; the column's length in front
-// keeps every pair of keys apart, whatever characters column and cell hold.
-std::string answerId(const QDateTime& when, const CellKey& key)
-{
-    std::string id = std::to_string(when.toSecsSinceEpoch());
-    id += ':';
-    id += std::to_string(key.column.size());
-    id += ':';
-    id += key.column;
-    id += std::to_string(key.row);
-    id += ':';
-    id += key.cell;
-    return id;
-}
-
 // Reads the journal once: a slip may stand anywhere after its answer, so the wrong answers are
 // kept until the end, when the slips are known. Right answers confuse nothing and are not kept.
 class Collector {
@@ -38,14 +23,14 @@ public:
     void take(JournalEntry&& entry)
     {
         if (auto* slip = std::get_if<JournalSlip>(&entry)) {
-            slipped_.insert(answerId(slip->answered, slip->key));
+            slipped_.insert(answerIdentity(slip->answered, slip->key));
             return;
         }
         auto& answer = std::get<JournalAnswer>(entry);
         if (answer.right || !isGraded(answer.mode) || answer.chosen == answer.key.row)
             return;
         wrong_.push_back(
-            {answerId(answer.when, answer.key), std::move(answer.key.column), answer.key.row, answer.chosen});
+            {answerIdentity(answer.when, answer.key), std::move(answer.key.column), answer.key.row, answer.chosen});
     }
 
     ConfusionCounts counts() const

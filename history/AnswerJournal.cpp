@@ -20,6 +20,21 @@
 #include <utility>
 #include <vector>
 
+std::string answerIdentity(const QDateTime& when, const CellKey& key)
+{
+    const qint64 milliseconds = when.toMSecsSinceEpoch();
+    const qint64 seconds = milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
+    std::string id = std::to_string(seconds);
+    id += ':';
+    id += std::to_string(key.column.size());
+    id += ':';
+    id += key.column;
+    id += std::to_string(key.row);
+    id += ':';
+    id += key.cell;
+    return id;
+}
+
 namespace {
 
 constexpr std::string_view VersionLine = "# Quillmere Antworten, Version 1";
@@ -423,22 +438,6 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Replaying
 
-// An answer's time to the second and its cell; the column's length in front keeps every pair of
-// keys apart, whatever characters column and cell hold.
-std::string answerId(const QDateTime& when, const CellKey& key)
-{
-    const qint64 milliseconds = when.toMSecsSinceEpoch();
-    const qint64 seconds = milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
-    std::string id = std::to_string(seconds);
-    id += ':';
-    id += std::to_string(key.column.size());
-    id += ':';
-    id += key.column;
-    id += std::to_string(key.row);
-    id += ':';
-    id += key.cell;
-    return id;
-}
 
 // The answers marked as slips; every other line is passed over unread.
 class SlipCollector {
@@ -448,7 +447,7 @@ public:
         if (line.size() > SlipKind.size() && line.starts_with(SlipKind) && line[SlipKind.size()] == '\t'
             && readLine(line, fields_, entry_) && entry_) {
             const auto& slip = std::get<JournalSlip>(*entry_);
-            slipped.insert(answerId(slip.answered, slip.key));
+            slipped.insert(answerIdentity(slip.answered, slip.key));
         }
         return true;
     }
@@ -480,7 +479,7 @@ public:
         const auto& answer = std::get<JournalAnswer>(*entry_);
         if (!isGraded(answer.mode)) {
             ++report_.ungraded;
-        } else if (!slipped_.empty() && slipped_.contains(answerId(answer.when, answer.key))) {
+        } else if (!slipped_.empty() && slipped_.contains(answerIdentity(answer.when, answer.key))) {
             ++report_.slips;
         } else {
             history_.recordAnswer(answer.key, answer.right, answer.when);

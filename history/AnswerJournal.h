@@ -62,6 +62,10 @@ struct JournalSlip {
 
 using JournalEntry = std::variant<JournalAnswer, JournalSlip>;
 
+// What a slip knows its answer by: the answer's time to the second (the same moment at any
+// offset) and its cell, as one string; every pair of different answers gets different strings.
+std::string answerIdentity(const QDateTime& when, const CellKey& key);
+
 class AnswerJournal {
 public:
     // What reading found.

@@ -36,12 +36,6 @@ std::string cellId(const CellKey& key)
     return id;
 }
 
-// An answer is known by its time to the second and its cell, as a slip names it.
-std::string answerId(const QDateTime& when, const CellKey& key)
-{
-    return std::to_string(secondsOf(when)) + ':' + cellId(key);
-}
-
 // The filled cells of the base that the game asks, each with its column (0..).
 std::unordered_map<std::string, int> columnsOfCells(const KnowledgeBase& base)
 {
@@ -201,14 +195,14 @@ Statistics computeStatistics(const std::vector<JournalEntry>& entries, const Lea
     std::unordered_set<std::string> slipped;
     for (const JournalEntry& entry : entries) {
         if (const auto* slip = std::get_if<JournalSlip>(&entry))
-            slipped.insert(answerId(slip->answered, slip->key));
+            slipped.insert(answerIdentity(slip->answered, slip->key));
     }
     Replay replay(figures, columnOfCell, now);
     for (const JournalEntry& entry : entries) {
         const auto* answer = std::get_if<JournalAnswer>(&entry);
         if (!answer || !isGraded(answer->mode) || !answer->when.isValid())
             continue;
-        if (!slipped.empty() && slipped.contains(answerId(answer->when, answer->key)))
+        if (!slipped.empty() && slipped.contains(answerIdentity(answer->when, answer->key)))
             continue;
         replay.answer(*answer);
     }
