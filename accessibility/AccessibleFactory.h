@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one factory through which Qt asks for the interfaces of this library's boxes. A box is
 // recognised by the helper object that makeAccessibleItems or makeAccessibleText put into it, the
 // announcer by its class.

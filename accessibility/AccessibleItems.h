@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a box that draws its items itself (the tree's 32 elements, the property table's lines)
 // readable by a screen reader: the box becomes a list with one accessible child per item, named,
 // placed and in a state that the window's callbacks tell. The window keeps drawing as before and

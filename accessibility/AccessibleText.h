@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a box that draws a text (the question, the points, the time left) readable: the box's
 // accessible name is the text the window gives, and a screen reader hears of each change.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Says short news aloud through the screen reader: a right or a wrong answer, the end of the game.
 // Qt 6.4 has no announcement event, so the announcer is an empty widget that shows nothing, whose
 // accessible object is a notification holding one label with the news. announce() changes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the system's font configuration on a thread of its own while the application connects to
 // the display. Qt reads it on the user-interface thread when the window first lays out text (its
 // menu bar); done ahead, that costs the window nothing (fontconfig is thread-safe).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillmere: a trainer for the correspondences of the Tree of Life. The program reads and writes
 // its files relative to the working directory (the game folder).
 #include "AboutDialog.h"

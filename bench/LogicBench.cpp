@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load and generation costs of a full knowledge base: 17 columns of 32 filled rows.
 #include "Game.h"
 #include "KbFileBuilder.h"

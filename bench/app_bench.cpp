@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's costs: start-up to the end of the first paint, the property table of the
 // largest column, and one hover move over the table and over the tree. Runs in a copy of the
 // staged game folder with the shipped knowledge base. Run with QT_SCALE_FACTOR=2 for a 200 %

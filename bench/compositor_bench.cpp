@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one visible panel update costs: a composition on the saved background and the single copy
 // to the panel, for the question box and for the full property table.
 #include "Compositor.h"

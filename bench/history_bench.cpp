@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning history at 10 000 cells, far more than a knowledge base of 17 columns of 32 rows
 // gives: one answer with its save, reading the file, and writing its text. The answer journal:
 // one answer appended with its sync, and the history rebuilt from 100 000 answers.

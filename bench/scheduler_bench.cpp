@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of a drill out of 10 000 cells, far more than a knowledge base of 17 columns of 32
 // rows gives: some never asked, some asked before the scheduler existed, most with a memory state
 // and about a third of these due.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference windows of bench/startup: the least a Qt Widgets program does before its window
 // appears, to compare the game's start-up with. startup_window is a bare main window;
 // startup_window_sound also links Qt Multimedia and gives one QSoundEffect a wave file (its first

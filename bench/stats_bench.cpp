@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Verlauf" from a journal of 100 000 answers over some two months, in a knowledge base of 17
 // columns of 32 rows: the statistics from the file, from entries already read, and the four plots
 // drawn into an image at 100 % and 200 %.

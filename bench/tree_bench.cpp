@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree's hot spots: the hit test runs on every mouse move over the tree, and the whole tree is
 // redrawn on every repaint of the panels.
 #include "SimpleTree.h"

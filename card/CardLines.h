@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the element card, read from the knowledge base and the learning history without any
 // widget: one per column that has a value in the element's row.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well the player knows one cell, as the element card writes it: the standing in the words of
 // the "Lernstand" legend, the counts and the day the cell falls due.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card: one element's whole row of the knowledge base, the way the table is learnt.
 // Each column with a value in the row is a line: the column's title, the cell's text and
 // pictures, how well the player knows the cell, how often it was asked and when it falls due. It

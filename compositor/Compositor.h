@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flicker-free panels over the window's background picture: each panel's clean background is
 // kept in a slot, a new panel image is put together on one off-screen work bitmap, and the
 // finished image reaches the panel's canvas in a single copy. The same slots keep what lies under

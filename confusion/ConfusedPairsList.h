@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Lernstand's list of what a column's answers confused, the most often first:
 // "Pfad 13 (Gimel) → Pfad 14 (Daleth): 4×", the row asked first. It reads the knowledge base for
 // the elements' names; the base must outlive it. Choosing a line (mouse or arrow keys) names its

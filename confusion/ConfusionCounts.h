@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How often the player confused two elements in a column, counted from the answer journal: a
 // wrong answer confuses the row asked with the row chosen. The pairs are ordered (asked → chosen):
 // taking Gimel for Daleth is another mistake than taking Daleth for Gimel, and the Lernstand and

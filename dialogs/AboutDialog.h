@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog ("Info"): the product line in yellow over the dialog's picture, and a button
 // that closes it with OK. It keeps no state.
 #pragma once

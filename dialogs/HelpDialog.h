@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documentation dialog ("Dokumentation"): the dialog's picture beside the help file, which is
 // read once, when the dialog is created. A help file that cannot be read leaves a German notice in
 // the text box instead; the dialog, and with it the program, still starts.

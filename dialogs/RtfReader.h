@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich text of the help file. The documentation is written in WordPad or Word and saved as
 // RTF; this reader understands the part of RTF that such a text uses (paragraphs, bold, italic,
 // sizes, indents, bullets, alignment, Windows-1252 characters) and passes over the rest. The file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers under test take a path: each input is written to one file in memory-backed
 // storage first.
 #pragma once

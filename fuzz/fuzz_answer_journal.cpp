@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the answer journal: every entry read is written back as a line that reads to the
 // same entry, a replay passes on exactly the graded answers that are no slips, and an append to
 // the file keeps every entry read before it and reads back as the last one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any file as the high-score file: reading it, ranking and inserting, and writing the table,
 // which is always 3888 bytes and reads back to the same file.
 #include "FuzzFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the learning history's file: whatever parse keeps, serialized() writes so that it
 // reads back to the same records, with no line skipped, and writes the same bytes again. A read
 // that asks for no backup has lost no line, and no last answer lies after the time of reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any file as the knowledge base: loading, every query on every cell in and around the table,
 // the markup split, and the question and table lists built from it.
 #include "FuzzFile.h"

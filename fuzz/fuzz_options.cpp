@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any file as the options file: reading the settings and rewriting the template. A second save
 // of the same settings writes the same bytes, and lines past the 80th come back unchanged.
 #include "FuzzFile.h"

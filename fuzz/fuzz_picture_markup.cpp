@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any string as a cell: its text and markup parts, and the picture request in the markup.
 #include "KnowledgeBase.h"
 #include "PictureMarkup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the help file: parsed as rich text, laid out into a document, and read as plain
 // text.
 #include "RtfReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any file as a wave file for the sound effects: reading its header and converting it to 16-bit
 // PCM. A file the header reader accepts is always converted, into a plain 16-bit file that reads
 // back with the same channels, rate and length.

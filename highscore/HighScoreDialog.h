@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window needs of the high-score dialog: prepare a category, enter a result,
 // show it modally. HighScoreWindow is the real dialog; tests record the calls.
 #pragma once

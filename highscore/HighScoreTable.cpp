@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the high-score file, and the ranking rules of the table.
 #include "HighScoreTable.h"
 

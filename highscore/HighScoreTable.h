@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best results of every game setting, kept in memory and in the high-score file.
 // Logic only: the dialog asks for a rank, inserts, sets the player's name and saves.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score dialog, laid out in code at the design's client pixels.
 #include "HighScoreWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score dialog: the three time-limit columns of one game type and level, the final score
 // of a finished game (points plus the time bonus) and the name entry when the score earns a place.
 // It owns the program's one high-score table.

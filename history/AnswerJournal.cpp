@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer journal's lines, appending them durably, reading them back and replaying them into
 // the learning history.
 #include "AnswerJournal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer journal: every judged answer, one line each, appended to Daten/antworten.tsv the
 // moment it is judged and never rewritten. It is the record the learning history can be rebuilt
 // from. UTF-8, tab-separated, like lernstand.tsv; docs/learning.md describes the lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning history's update rule, its file format and the file itself.
 #include "LearningHistory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning history: for every cell of the knowledge base that was ever asked, how often it was
 // asked and answered right, when it was asked last, and how well it is known. The game updates it
 // after every evaluated answer and keeps it in Daten/lernstand.tsv, a tab-separated UTF-8 file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the game's tab-separated UTF-8 files: one record a line, fields apart by tabs,
 // and inside a field tab, line breaks and backslash written as \t, \n, \r and \\.
 #pragma once

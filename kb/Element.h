@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An element of the Tree of Life: the ten spheres are 1..10, the twenty-two paths 11..32. An
 // element's number is also its row in the knowledge base. 0 stands for no element wherever a
 // number may be none.

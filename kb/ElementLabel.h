@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows name an element: "Sephira 6 (Tiphareth)" or "Pfad 13 (Gimel)".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knowledge base: the table of correspondences that every question and answer is drawn from,
 // read once from a fixed-column text file and queried cell by cell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of text lines that a logic object reports into; the main window shows it in its
 // hidden debug list box, tests keep it in memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture request of a cell's markup, such as "astro:3+7": a tag naming the image list and
 // the pictures' numbers, each introduced by ":" or "+".
 #pragma once

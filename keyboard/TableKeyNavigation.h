@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the focus line of the property table with the keys, over the lines as TableLayout numbers
 // them: a column of 32, or two columns of 11 or 16 where line 12 or 17 starts the second. A line
 // exists when the layout has room for it and the window lists it (a row of the current list);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the focus over the tree with the arrow keys. Every element stands at one point: a sphere
 // at its centre, a path at its midpoint. An arrow moves to the element that lies ahead in its
 // direction (strictly: the half-plane beyond the focus) at the least cost, where the cost is the

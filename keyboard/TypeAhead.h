@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a table line by typing the start of its text, as in a file list. Letters typed less
 // than a second apart gather into a prefix; a longer pause starts a new one. A new prefix is
 // looked for from the line after the focus, wrapping past the last line to the first; a prefix

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digits a player types to answer an element by its number: 1..10 a sphere, 11..32 a path.
 // Digits gather into a number of at most two digits, shown as typed; a third digit starts a new
 // number, so a mistyped number is put right by typing on, without Escape. Escape clears, and so

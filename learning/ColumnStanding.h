@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the "Lernstand" window shows, read from the knowledge base and the learning history without
 // any widget: the standing of one cell, and per column how many of its cells are known.
 #pragma once

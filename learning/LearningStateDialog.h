@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Lernstand" window: the tree coloured by how well each cell of one column is known, the key
 // to the colours, a chooser of the column, the known cells of every column and the column's most
 // confused pairs; on a second page ("Verlauf") the history in plots, drawn when first shown. It

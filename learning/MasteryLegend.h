@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key to the tree's colours: a disc with its mark and a name for each mastery and for an
 // empty cell.
 #pragma once

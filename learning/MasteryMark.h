@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape each mastery shows on top of its colour, so that no state is told by colour alone:
 // nothing for a cell never asked, a cross for a weak one, a half-filled ring while it is learnt and
 // a tick once it is known. Drawn as lines and areas, so it stays sharp at any size and pixel ratio.

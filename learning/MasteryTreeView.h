@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tree of Life in the colours of the learning history: every sphere and path shows how well
 // its cell of one column is known, by its colour and by its mark (MasteryMark.h). Drawn with
 // antialiasing in the game's layout, scaled to the widget; hovering an element tells its cell and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: the tree as a list of its 32 elements, named as the
 // review names them ("Pfad 18 (Cheth)") and marked right or wrong as on the tree; the property
 // table as a list of its lines (pictures named by what they show); the question and the points

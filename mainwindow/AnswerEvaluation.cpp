@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers: a click or a key on the tree (tree game) or on a line of the property table (table
 // game) is judged by the session, then sounded, marked on the tree, told to a screen reader and
 // recorded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player answered: every judged answer is appended to the answer journal and, unless it
 // was given in the tutorial, goes into the learning history, which is saved at once so that a
 // crash loses nothing; the misses of the running game are kept for its review, which can take a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog that is built when it is first needed. None of the window's dialogs shows at start,
 // and building them (the help text, the high-score file and its table, their pictures) would
 // only keep the window from showing.

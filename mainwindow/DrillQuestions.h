@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of "Schwächen üben": the cells the scheduler finds due, then the often missed, then
 // the never asked, over every column that questions come from, asked in a shuffled order.
 #pragma once

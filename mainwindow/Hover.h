@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the mouse is over, apart for the tree and the table, and what the hover lit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hover feedback: the element under the mouse lights up on the tree, the line under the mouse
 // gets the cursor picture in the table; in a tutorial game both show what a click would choose. A
 // drill shows nothing of the answer, whatever the level set: it asks what the player knows.

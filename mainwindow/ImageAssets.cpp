@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the main window: single pictures, the five image lists, and the saved panel
 // backgrounds that every composition starts from.
 #include "MainWindow.h"

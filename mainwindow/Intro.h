@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro: the falcon turning in the property table's area, with the hint to click the falcon at
 // the top left, from the first paint until a game starts (or it has turned all its rounds), and
 // again from the menu. It keeps its frames, counters and timer, and draws through the compositor

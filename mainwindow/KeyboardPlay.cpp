@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play: with no game running, Enter or Space starts one, as the falcon does. In the tree
 // game the arrows move a focus over the elements and Enter or Space answers the focused one;
 // digits and Enter answer an element by its number. In the table game the arrows, Home, End and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning from the answers: each judged answer goes into the answer journal and (but in the
 // tutorial) the learning history; after a game with misses the review lists them, lights the
 // right element on the tree, takes back a slip of the mouse and says how often each pair was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, layout, paint, resize and shutdown of the main window.
 #include "MainWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the tree, the question, answer and points boxes, the property table, the
 // progress bars, the falcon and the menu. It owns the objects that do the work and the parts that
 // keep their own state (Intro: the turning falcon; TableLayout: where the table's lines go;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu: settings of play, display and sound options, and the dialogs. Every handler changes
 // a copy of the session's settings and applies it; the marks follow from the settings in one place
 // (showSettingsInMenu).

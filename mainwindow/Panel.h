@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A box of the window that shows something over its saved background: the question and answer
 // boxes show a PanelText, the points box a number. It keeps what it shows and its slot in the
 // compositor, so that it is drawn again as it was whenever the backgrounds are saved anew.

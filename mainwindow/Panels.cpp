@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels: the question and answer boxes with their three lines and pictures, the points box,
 // the header, and the property table. Everything is composed off screen on the saved background
 // of its box and reaches the screen in one copy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a cell's pictures show, in words, for a screen reader: "Widder" for the sign's picture,
 // "Gimel" for the letter's. The pictures have no text of their own in the knowledge base.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play controller: what the window shows when a game starts, moves to the next question, ticks
 // or ends. The rules themselves are the session's (PlaySession); the window draws what it says.
 #include "MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the review: each miss of a game as the column, what was asked, what the player
 // chose and the right answer, in the words and pictures of the knowledge base.
 #pragma once

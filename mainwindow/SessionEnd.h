@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends the game cleanly when the session ends: SIGTERM, SIGHUP or SIGINT close the main window
 // (its shutdown saves the settings) and leave every event loop, modal dialogs' included.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor picture beside the property table's line under the mouse. It keeps the patch of the
 // table it covers in a compositor slot, to put back when it moves on.
 #pragma once

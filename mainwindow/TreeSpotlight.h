@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One element of the tree lit in the asked blue for a while (the review's right answer), and put
 // back in the mark it had when the light moves on or goes out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window's boxes lie at design size, in pixels of the client area below the menu
 // bar, and how each follows when the window is resized: a box that grows with the window keeps its
 // distance to the right or bottom edge, within its limits. The window places its widgets from here

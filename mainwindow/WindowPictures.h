@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pictures as one set: the single pictures ready to draw and the five image
 // lists filled. Loading them means reading and masking some 170 files, so the window loads the
 // set on a second thread while it is being built, and its first paint takes it from there.

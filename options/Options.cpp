@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and rewriting the options file; Settings.h turns its numbers into settings.
 #include "Options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings and the options file that keeps them from one run to the next.
 // The file is a template: saving rewrites the values of the key lines it holds and adds none, but
 // for the line of a later setting (the review, the drill's columns and new cells per day) changed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface with the state the game's drawing code expects to persist between calls:
 // pen, brush, font and copy mode. Lines are aliased so colours and hit areas stay exact; text is
 // placed by the top of its cell; font sizes in points convert at 96 dpi, whatever the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of pictures of one size, drawn by index; pixels of the list's mask colour are clear.
 // The pictures are kept at the list's device pixel ratio.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget that shows its own canvas. Everything is drawn on the canvas; Qt's paint events only
 // copy it to the screen, so nothing drawn is lost when the window is covered and shown again.
 // The canvas starts transparent, so the window's background shows through. It is kept at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's short pauses: what has been drawn is shown at once, then the thread blocks. Clicks
 // and timer ticks wait in the queue meanwhile; no event loop runs, so no click is handled twice.
 #pragma once

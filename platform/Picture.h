@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the game's pictures from files. The decoder follows the file's extension (BMP, JPEG).
 //
 // Every picture may have a double-size sibling beside it ("falke5@2x.bmp" beside "falke5.bmp").

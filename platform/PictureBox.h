@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget that shows one picture: stretched to the widget or at its own size, honouring the
 // picture's transparent pixels. A click on it (press and release of the left button on the box) is
 // reported; a double-click counts as one click; a disabled box lets clicks through.

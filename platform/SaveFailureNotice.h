@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells the player that a file of one kind (the settings, the high scores, the learning history) could
 // not be saved: once per run, because the next saves of a read-only folder or a full disk would fail alike.
 // The game goes on either way; the message box does not wait for an answer.

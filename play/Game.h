@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game engine: the settings of a game, its running state and time budget, the random question
 // list and the row lists of the property table. It never touches a widget.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play, without widgets: the player's settings, the game that runs under them (a
 // normal game, the tutorial "Lernmodus" or a drill), the question asked, the judging and scoring
 // of answers, and the game clock. The window asks it and draws what it answers.

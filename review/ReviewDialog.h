@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Rückblick": after a game with misses, each missed question in the order asked, with what the
 // player chose, the right answer and whether the miss counts for the learning history. The window
 // opens on the tree as the game left it; choosing a line asks for its right element to be lit, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cells a drill asks, and in which order: first what the player is about to forget, then
 // what they often get wrong, then what they have never seen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FSRS-5 memory model (Free Spaced Repetition Scheduler): from the grades of a cell's reviews
 // and the days between them it keeps the cell's memory state and predicts how likely the player
 // still recalls the cell. docs/scheduler.md writes out the formulas.

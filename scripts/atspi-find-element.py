@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds an element of a running program the way a screen reader does: over the AT-SPI bus.
 
 Connects to the session's accessibility bus, looks for the application (default "quillmere",

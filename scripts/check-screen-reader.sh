@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads an element's name from the running game over the AT-SPI bus, as a screen reader does:
 # starts a virtual screen, a session bus with the accessibility bus, the game (from the build
 # folder given, default build-test) in a copy of its game folder, and asks scripts/atspi-find-element.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings as typed values, and their conversion from and to the numbers that the
 // options and high-score files keep. Every other part sees only the typed values.
 #pragma once

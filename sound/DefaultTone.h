@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound that stands in for a wave file that is missing or cannot be played: a short, soft
 // chime made in code, so that the game needs no file and no system sound for it.
 #pragma once

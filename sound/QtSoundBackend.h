@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio back end of the real program: plays the game's wave files through Qt Multimedia.
 // Every file becomes one QSoundEffect on first use and stays loaded, so that the clock tick and
 // the answer sounds start at once afterwards. One effect is the current one: a new sound stops

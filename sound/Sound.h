@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects in three groups that the player can silence: system sounds (start,
 // end, clock tick, refused click), the right-answer sound and the wrong-answer sounds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the game's sounds reach the audio system: play a wave file by name, in the
 // background. Tests record what was played.
 #pragma once

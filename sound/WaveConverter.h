@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt plays only plain 8- and 16-bit PCM wave files; players also drop 24-bit, 32-bit, floating
 // point and WAVE_FORMAT_EXTENSIBLE files into the game. This turns any of them into plain 16-bit
 // PCM with the same channels and sample rate.

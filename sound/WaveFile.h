@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Just enough of the RIFF wave format for the audio back end: it judges a file playable and
 // learns its length before handing it to Qt, and it writes the built-in tone.
 #pragma once

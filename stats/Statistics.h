@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the "Verlauf": what the player answered day by day, how often a cell that was due
 // was still known, how many cells were known on each day, and how many fall due in the days ahead.
 // Computed from the answer journal, the learning history and the knowledge base at a given time,

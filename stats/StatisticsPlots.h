@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four plots of the "Verlauf", each drawn with QPainter into a rectangle at the painter's
 // resolution, and said in words for a screen reader. No colour is the only cue: wrong answers are
 // hatched and named in a key, the target is a labelled line, numbers stand beside the marks.

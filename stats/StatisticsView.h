@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Verlauf": the four plots of the statistics (answers per day, what was kept of the due
 // cells, the known cells, the days ahead) in a grid, drawn with QPainter at the screen's
 // resolution. Plain QPainter and no Qt Charts on purpose: the view adds no library to the game, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the property table puts its lines. A column whose name carries no markup is one sorted
 // column of 32 lines; "<1>" and "<2>" make two columns of 11 and 16 shuffled lines, any other
 // number one shuffled column of 32. Computed once per table from the column's name and the box's

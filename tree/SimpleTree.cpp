@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tree of Life view. The geometry is computed once, in single-precision float arithmetic as
 // the design did, so that line ends and hit areas land on exactly the design's pixels.
 #include "SimpleTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tree of Life view: ten spheres and twenty-two paths at fixed places on the tree's canvas,
 // a mark per element, the drawing of one element or of the whole tree, and the hit test that turns
 // a mouse position into an element number.

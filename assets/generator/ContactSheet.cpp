@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays every picture of a generated game folder out on one sheet, loaded the way the game loads
 // them (single pictures clear by their bottom-left colour, image lists masked by their folder's
 // blank picture) and drawn 1:1 on the background picture, so faults of masking, readability and

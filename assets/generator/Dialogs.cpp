@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the dialogs: the high-score board's background, the tree for the
 // documentation and the emblem of the info dialog. They are compiled into the program as PNG,
 // so they may use real transparency where it helps; they are drawn opaque all the same.

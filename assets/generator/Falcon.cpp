@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The falcon of Horus: a standing falcon in profile under the sun disc, in the manner of the
 // hieroglyph, drawn from paths so it scales to any size. The intro turns it about its upright
 // axis; a flat picture cannot turn, so the turn is faked by narrowing it with the cosine of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon: the falcon on a night-blue tile with a gold rim, drawn at every size
 // the desktop asks for rather than scaled from one picture, so small icons stay crisp.
 #include "Icons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon in the sizes of the desktop's icon theme.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hebrew letters and words: Frank Ruehl, the classic book face of the culmus fonts, in a
 // light gold over a dark halo, so they read on the dark background and on light ones alike.
 #include "PictureKinds.h"

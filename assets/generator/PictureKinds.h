@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture makers, one function per kind of picture. Each returns the finished image drawn
 // at scale (1, or 2 for the high-resolution set: twice the width and height, drawn anew, not
 // enlarged); the writer in Pictures.cpp names and saves them. Sizes below are in the game's

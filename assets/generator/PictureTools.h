@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small tools shared by the picture makers: the keyed-colour conversion that the game's loader
 // expects, a halo for glyphs, font checks, a seeded random source and the file writers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the game folder: letters, symbols, words, colour plates, spheres, the window's
 // parts and the intro frames.
 #pragma once

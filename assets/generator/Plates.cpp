@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour plates of the princess scale. Each plate is an opaque tablet in a thin gold frame:
 // plain colours get a soft light from the top, "flecked" colours scattered spots, "rayed" ones
 // rays from the centre. The spots come from a seeded generator per plate, so every run draws

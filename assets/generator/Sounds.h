@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sound of the game folder, synthesised as 16-bit PCM wave files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sphere discs of the tree: a lit ball in the colour of its state, the sphere's number in the
 // middle (DejaVu Sans Bold). The black look gets a light rim, or it would vanish on the dark
 // background.

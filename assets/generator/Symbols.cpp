@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The astrological and alchemical signs. Planets and signs come from DejaVu Sans; the alchemical
 // signs (elements, sulphur, salt) from Symbola; the Primum Mobile and the star wheel of the
 // zodiac are drawn. Colours follow the elements, so a sign's element shows at a glance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks for the synthesised sound effects. Everything works on mono buffers in
 // floating point at one fixed rate and is turned into 16-bit samples only at the very end, so
 // that mixing never clips on the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the main window: the background, the table cursor, the cartouches of the two
 // text boxes and the frame behind the progress bars.
 #include "PictureKinds.h"

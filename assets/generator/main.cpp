@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game folder's pictures and sounds:
 //   quillmere_assets <game folder> [<dialog pictures folder> [<icon theme folder>]]
 // The dialogs' own pictures go to the second folder, from where they are compiled in; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number conversions that every file reader and every panel shares.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252, the encoding of every text the game keeps: the knowledge base, the high-score names
 // and the program's own German texts. Qt has no codec for it, and Latin-1 differs in 0x80..0x9F.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomSource.h"
 
 void RandomSource::Seed(std::uint32_t seed)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one random source: question lists and sound choices draw from it, so a seed fixes
 // both. A 64-bit linear congruential generator; before any seeding it is seeded with 1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What saving one of the game's files came to: written, or why not. Every file the game writes
 // (options, high scores, learning history) answers a save with one, and the window shows the
 // reason in its notice of a failed save.

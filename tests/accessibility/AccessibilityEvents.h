@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catches the accessibility events that the library hands to Qt for the platform's screen-reader
 // bridge. Qt's own update handler cannot serve: it sees nothing while no bridge is active, and the
 // offscreen platform has none. What is logged is read through the events' Qt interfaces.

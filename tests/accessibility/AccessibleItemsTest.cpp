@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain widget with drawn items, read through Qt's accessibility interfaces only, as the
 // platform's screen-reader bridge reads it.
 #include "AccessibilityEvents.h"

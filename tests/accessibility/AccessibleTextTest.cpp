@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes that draw a text, and the announcer, read through Qt's accessibility interfaces only.
 #include "AccessibilityEvents.h"
 #include "AccessibleText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures, read from the staged game folder the way the game reads them: single
 // pictures clear by their bottom-left colour, image lists masked by their folder's blank picture.
 // Every picture comes twice: at the game's size, and at twice that for high-resolution screens

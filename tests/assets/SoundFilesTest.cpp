@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sound effects, read back with a wave reader of the test's own. The game's sound
 // service decodes the files itself and takes only plain 16-bit PCM, so the format is checked
 // strictly; the rest checks that each effect is clean to play (no clicks, no clipping, no DC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's own small knowledge base and a history, for the tests of the element card: path 13
 // has a name, a meaning, a picture without text and a two-line cell, and no colour; sphere 6 a
 // name, a meaning and a colour with a picture; path 20 nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cell's standing on the element card, in words, counts and its due day, at a given now.
 #include "CardFixture.h"
 #include "CellCardStanding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card of path 13 of the shipped knowledge base, with the game's own pictures, on screens of
 // 100 % and 200 %. The pictures of the window are kept in the build folder for a look
 // (ElementCard-13@1x.png, ElementCard-13@2x.png).

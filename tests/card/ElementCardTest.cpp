@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card offscreen: the lines of an element across the columns of a player's own
 // knowledge base, the standing of each cell, the title, and the keys.
 #include "CardFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compositor: slots handed out in turn, backgrounds saved from canvases, the work bitmap and
 // the window's image, compositions that reach their panel in one copy, and every refusal. The
 // drawing tests run with the panels at 100 % and at 200 % (the window on one of the offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Lernstand's list of confused pairs offscreen: its lines, its empty state and choosing a line
 // by mouse and keys.
 #include "ConfusedPairsList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The confusions counted from the answer journal: which answers count, which pairs they make and
 // the order of a column's most confused pairs.
 #include "ConfusionCounts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped options template Daten/options.cfg and help text Daten/help.txt: the template reads
 // as a fresh start and survives a save byte for byte; the help is rich text that the help dialog's
 // reader understands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped knowledge base Daten/Kabb.odb: read by the game's loader, it must give the columns
 // the menu and the panels expect, name only pictures that exist, keep its correspondences
 // consistent with each other, and fill enough cells for every level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every cell of the shipped knowledge base as the panels place it: the property table (313 x 470,
 // its layout taken from the column name) and the question and answer boxes (330 x 80). Texts are
 // measured in the panels' font, so a cell that would be cut off or drawn over a picture shows here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one German transliteration the game's texts use for the Sephiroth and the Hebrew letters
 // (docs/knowledge-base.md, "Transliteration"), and spellings of the same names from other systems,
 // which must not stand beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info dialog offscreen: its fixed size, the yellow labels over the picture and the OK button.
 #include "AboutDialog.h"
 

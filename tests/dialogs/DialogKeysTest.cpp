@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two dialogs of the menu "Hilfe" by keyboard alone: each opens with the focus where the keys
 // are of use, Tab goes round its controls, and Escape closes it.
 #include "AboutDialog.h"

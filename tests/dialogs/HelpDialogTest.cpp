@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documentation dialog offscreen: its layout, the three kinds of help file (RTF, plain text,
 // none), scrolling, read-only text and the OK button.
 #include "HelpDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader with broken and hostile input: it finishes, keeps the text it can, and what it
 // produces stays within the limits a text box can show.
 #include "RtfReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: what each control word does to the text, how the document is laid out, and the
 // help file the game ships.
 #include "RtfReader.h"

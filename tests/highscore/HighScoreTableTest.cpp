@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table: its ranking rules, and the file it lives in byte for byte.
 #include "HighScoreTable.h"
 

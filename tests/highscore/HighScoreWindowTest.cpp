@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score dialog: the bonus rule, the columns it shows, the name entry and what "OK"
 // writes to the file, and the modal showing. Runs offscreen in a temporary game folder.
 #include "Cp1252.h"

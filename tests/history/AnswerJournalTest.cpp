@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer journal: what an append writes, what reading takes back after crashes, damage and
 // later versions, where an append fails, and how a replay rebuilds the learning history.
 #include "AnswerJournal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's tests run in Berlin's zone, whatever the machine's: the files they expect name
 // the offsets +01:00 and +02:00, and the tests of summer time and zone changes start from there.
 #include "LocalZone.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key of a knowledge-base cell: the column's title, the row and the cell as written, in UTF-8.
 #include "HistoryRecords.h"
 #include "KbFileBuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning history is never saved over lines it could not take without a copy of the file
 // first: load() copies a file the next save would cut to lernstand.tsv.bak, keeps that copy until
 // a newer problem, and when it cannot make one leaves the file alone. The player's notice says

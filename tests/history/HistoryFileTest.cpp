@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning history's file: what a save writes, what parse and load read back, and how they
 // treat the files that spreadsheets, later versions and accidents leave.
 #include "HistoryRecords.h"

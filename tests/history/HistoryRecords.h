@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records of the learning history for tests, and readable failures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The times of the learning history: written with their offset from UTC, so that neither a change
 // of the time zone nor the repeated autumn hour moves an answer; files written before offsets
 // were read as local time, as they always did; and a last answer after now counts as now.

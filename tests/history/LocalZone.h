@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local time zone for a test: set through TZ and given back at the end, so that the offsets
 // the history writes do not depend on the machine's zone.
 #pragma once

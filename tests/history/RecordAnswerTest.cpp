@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update rule of one evaluated answer and the mastery that follows from a record.
 #include "HistoryRecords.h"
 #include "LearningHistory.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks what a desktop needs: the file list,
 # the desktop entry and the AppStream data, and the launcher's per-user game folder over two
 # starts (the second keeps the player's settings and high scores).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knowledge base: loading the fixed-column file and answering every query byte for byte.
 #include "KnowledgeBase.h"
 #include "TempDir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a cell's picture markup into the image list's tag and the pictures' numbers.
 #include "PictureMarkup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys over the property table's lines, in its one-column and two-column layouts, with every
 // line listed or some missing.
 #include "TableKeyNavigation.h"

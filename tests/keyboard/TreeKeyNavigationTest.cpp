@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow keys over the tree, on the tree as the main window draws it (sphere 1's centre at
 // 140, 25): which element each arrow reaches, that every element can be reached from every other
 // and none holds the focus, and that the left and right halves answer as mirror images.

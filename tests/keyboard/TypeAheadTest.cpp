@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing the start of a line's text in the property table: which line each letter, typed when,
 // brings the focus to.
 #include "TypeAhead.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering an element by typing its number: which keys, typed when, give which element, and
 // what the player sees meanwhile.
 #include "TypedElementNumber.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far apart two colours look, for normal sight and for the two kinds of red-green blindness,
 // to test the colours of the "Lernstand" window by measure rather than by eye.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measure of colour differences the palette test relies on, against published and worked
 // values, and the palette of the "Lernstand" window measured with it.
 #include "ColourVision.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the "Lernstand" window, read from the knowledge base and the history alone.
 #include "ColumnStanding.h"
 #include "LearningFixture.h"

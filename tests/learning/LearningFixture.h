@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small knowledge base and a learning history with cells in every state of mastery, for the
 // tests of the "Lernstand" window.
 #pragma once

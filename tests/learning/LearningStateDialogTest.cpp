@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Lernstand" window offscreen: its parts, the column chosen in the chooser or in the list,
 // an update after further answers, and closing it.
 #include "LearningFixture.h"

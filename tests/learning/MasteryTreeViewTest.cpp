@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree of the "Lernstand" window drawn offscreen: the colour and the mark of each element at
 // its place in the game's layout, at several sizes and at a device pixel ratio of 2; the hover texts.
 #include "ColumnStanding.h"

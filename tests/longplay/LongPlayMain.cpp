@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays whole games through the real main window for a number of rounds (24 games each) or of
 // minutes, in a temporary copy of the staged game folder, and prints what it played, the memory
 // and every wrong result it found.

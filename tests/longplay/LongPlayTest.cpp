@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many whole games through the real main window: every game type, level and time mode, each
 // game's result checked, and the memory read after a warm-up round and at the end.
 #include "LongPlayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player that plays whole games through the real main window, one after the other, in every
 // game type, level and time mode, with the shipped knowledge base: it sets the game up through
 // the menu, clicks the falcon, answers on the tree or in the table, right or wrong by a seeded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer log on its own: every judged answer reaches the journal and the history file at once
 // (the tutorial's the journal only), the misses of the running game are kept in order for its
 // review, the history is read at its first use and rebuilt from the journal when it is gone or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Schwächen üben" through the real window: which cells a drill asks first, that it runs without
 // clock and high scores, its review, and what it says when there is nothing to practise.
 #include "DrillQuestions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Missing files and the session's end: the game reports what it cannot load and keeps running,
 // and a terminated game still saves its settings.
 #include "MainWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock as the window shows it: menu clicks during a timed game leave its seconds and
 // its time bar alone; a new setting of play stops the game and fills the bar again. And the start
 // column read from the options file is marked, the seventeenth too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests' game folder: links to the staged game's read-only files, real folders, and
 // nothing a test does there reaches the staged game.
 #include "GameFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro on its own, with a stand-in for the window (Intro::Host) and frames of the test's own:
 // each frame a block of a colour of its own at a place of its own, so that the table box shows
 // which frame was drawn last. The frame sequence, when the showing ends, what it asks of the

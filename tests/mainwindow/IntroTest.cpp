@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro in the window: the turning falcon in the table area with the hint to click it, ended by
 // a game start or after its revolutions, switched off for the run when a frame cannot be loaded.
 // The intro on its own, with a stand-in for the window, is tested in IntroPartTest.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer journal through the real window: every judged answer is appended with its mode, the
 // tutorial's answers leave the history alone, a drill shows no answer on hover whatever the level,
 // the history is rebuilt from the journal when it is gone, a damaged history is told once, and a

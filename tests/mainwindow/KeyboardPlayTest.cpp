@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play without a mouse, through the real window: Enter or Space starts a game, the arrows move a
 // focus over the tree or the table, Enter answers the focused element or line, digits answer an
 // element by its number, letters find a table line; answers by key are judged, scored and

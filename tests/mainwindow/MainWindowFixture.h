@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real main window in a temporary game folder (GameFolder.h), with a knowledge base
 // written by the test, a recording sound back end and high-score dialog, and no real pauses.
 #pragma once

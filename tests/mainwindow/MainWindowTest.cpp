@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window played like a player does: clicks on the falcon, the tree and the table, moves
 // of the mouse, menu commands, the clock driven tick by tick, in a game folder of its own. The
 // whole games of the easy level, played at 100 % and at 200 %, are in PlayedGameTest.cpp.

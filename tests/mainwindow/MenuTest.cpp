@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu as the player sees it: one mark in every radio group at every moment, the standard keys
 // of a desktop game, and the menus' Alt letters.
 #include "WindowFixture.h"

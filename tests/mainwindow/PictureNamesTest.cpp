@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words a screen reader hears for a cell's pictures.
 #include "PictureNames.h"
 

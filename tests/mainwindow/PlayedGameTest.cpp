@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of the easy level played through the window, on the tree and in the table: built
 // into the window's tests at 100 % (mainwindow_test) and at 200 % (mainwindow_scaled_test, with
 // QUILLMERE_TEST_SCALE_FACTOR), where the clicks and moves are the same logical positions and

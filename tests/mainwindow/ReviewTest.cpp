@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning from the answers through the real window: the history file every judged answer
 // updates, the review of a game's misses, and the option that turns the review off.
 #include "AnswerJournal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a 200 % screen: the test runs with a scale factor of 2. The game keeps its
 // layout, hit areas and clicks in logical pixels, while the panels are drawn at the screen's
 // resolution from the double-size pictures. Whole games at this ratio are in PlayedGameTest.cpp.

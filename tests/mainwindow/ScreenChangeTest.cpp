@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window moved between screens of different device pixel ratios (100 % and 200 %, as
 // two monitors side by side): everything is drawn anew at the new screen's resolution and the
 // game goes on where it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table cursor on its own: drawn beside a line of the table, it keeps the patch it covers and
 // puts it back when it moves on, and forgets it once the table has been drawn anew.
 #include "TableCursor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property table's layout: what a column's name makes of the table, where a line's text,
 // pictures and cursor go, and which line a point of the box belongs to.
 #include "TableLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knowledge base most window tests play with, small enough to know every answer.
 #pragma once
 

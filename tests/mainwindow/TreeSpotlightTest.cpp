@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review's spotlight on its own: one element lit in the asked blue, and the mark it had put
 // back, on the tree and on its canvas, when the light moves on or goes out.
 #include "TreeSpotlight.h"

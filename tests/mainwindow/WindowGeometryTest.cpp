@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's boxes as they follow a resize: the growing ones keep their distance to the right or
 // bottom edge within their limits, the others stay; at the smallest client area every growing box
 // is still at least one pixel wide and high.

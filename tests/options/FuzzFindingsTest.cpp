@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs the fuzzer found, kept in fuzz/findings/options/: each must now keep the options file's
 // promises (a save is stable, a reread keeps every line).
 #include "Options.h"

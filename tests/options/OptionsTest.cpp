@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the options file: what a start reads from it and what every save leaves in it.
 #include "FileSizeLimit.h"
 #include "Options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: text placed by the top of its cell, exact aliased lines, copies that replace or
 // AND, pictures drawn with their transparency. The drawing tests run on canvases at 100 % and at
 // 200 %: coordinates stay logical, the pixels behind them follow the device pixel ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one strict number parser that every file reader uses.
 #include "Conversions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 <-> Unicode: every byte survives a round trip, and the bytes that differ from
 // Latin-1 map to their own characters.
 #include "Cp1252.h"

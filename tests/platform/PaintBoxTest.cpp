@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box shows its own canvas, keeps the canvas object across resizes and reports clicks
 // and moves in its own coordinates. Its canvas has the widget's device pixel ratio: on a screen
 // at 200 % (one of the offscreen screens of ScreensMain.cpp) what is drawn is shown at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading pictures from files, transparency by the bottom-left pixel, and image lists masked by
 // their folder's blank picture; above 100 % the double-size siblings ("name@2x.bmp") where a
 // folder has them, else the pictures enlarged smoothly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source draws exactly the documented 64-bit congruential sequence; the expected values
 // were computed separately from the rule, not by this code.
 #include "RandomSource.h"

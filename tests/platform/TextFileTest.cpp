@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text files line by line and replacing files atomically.
 #include "FileSizeLimit.h"
 #include "TempDir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's settings, scoring state and time budget.
 #include "Game.h"
 #include "SettingsPrinting.h"

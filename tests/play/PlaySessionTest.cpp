@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play without a window: scoring by level and mode, the order of questions, the game
 // clock, the drill, answers refused when no game runs, and which settings stop a game.
 #include "KbFileBuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random question list: which cells each level asks, in which column order, each once, and
 // what happens when the table has fewer cells than a level needs.
 #include "Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property table's row lists: sorted by cell text, or shuffled and kept while the same column
 // is shown, and the mapping of a table line back to its row.
 #include "Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files damaged before the game starts (options, high scores, learning history): cut short at
 // any byte, as a program writing them in place leaves them when it dies, or kept at their length
 // with the end turned to zero bytes, as a power loss can leave them. A start reads what is still

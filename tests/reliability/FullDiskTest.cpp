@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk during a save of the options, the high scores or the learning history, at several
 // sizes: from a disk that takes no byte at all to one that takes all but the last byte. The save
 // reports the failure, the old file stays as it was, the game keeps what the player did, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game killed while it saves, again and again: every kill must leave the options file, the
 // high-score file and the learning history exactly as one save or the other wrote them, never
 // cut, empty or mixed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadOnlyFolder.h"
 
 // <sys/mount.h> must come before <linux/fs.h>, which brings the kernel's own mount constants.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a folder read-only for the lifetime of the object, in a way that holds even for root,
 // who ignores permission bits; the folder is writable again at release() or destruction, also
 // when a test fails halfway.

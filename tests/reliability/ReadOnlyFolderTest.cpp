@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game folder's "Daten" read-only, as on a write-protected installation: the game starts
 // with the files it finds (options, high scores, learning history), every save reports failure
 // without touching them, the settings, results and answers of the session stay in memory, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the game saves, built byte for byte from what they hold, independently of the code
 // that writes them, plus what the tests need to look at a folder after a save went wrong.
 #pragma once

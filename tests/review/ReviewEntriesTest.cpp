@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review's lines with how often the player had confused each missed pair before the game, and
 // the window showing it under the choice.
 #include "ReviewEntries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of a drill: due cells by their recall, then often missed ones, then new ones.
 #include "DrillOrder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FSRS-5 memory model: its values for a few reviews, its curve of recall, and what the
 // grades do to a memory. The measure is the table of ReferenceReviews, computed with the public
 // reference implementation of FSRS-5; the other expected values come from

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Expected values for FsrsTest, recomputed from the published FSRS-5 formulas (default weights).
 
 The authority is REFERENCE below: values computed with the public reference implementation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed settings and the numbers the files keep for them: which number stands for which
 // setting, and how numbers outside a setting's range fall back to its default.
 #include "Settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one sound of the game folder through the real audio back end and stays alive while it
 // sounds, so that a recorder on the sound server can catch it.
 //   play_effect <game folder> <name>      e.g. play_effect build/game sounds/hit

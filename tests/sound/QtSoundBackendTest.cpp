@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt Multimedia back end: how names find their wave files, the fallback tone, the 16-bit
 // copies of files Qt cannot play itself, the one current effect and the clock tick that gives
 // way (reading and converting wave files is tested in WaveFileTest.cpp). The tests run with no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects: the greeting, the switches that silence three groups, the random choices
 // drawn from the shared random source, and the clock tick that never interrupts.
 #include "Sound.h"

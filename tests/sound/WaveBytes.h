@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small wave writer of the tests' own, able to write broken files as well.
 #pragma once
 

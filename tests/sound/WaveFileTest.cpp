@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading wave headers and turning wave files into 16-bit PCM: what the audio back end relies on
 // to judge a file, to learn its length, and to play what Qt cannot play itself.
 #include "WaveBytes.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that the game's sounds reach a real sound server: starts a private PulseAudio server
 # with a null sink, records the sink's monitor while play_effect plays a sound through the real
 # audio back end, and measures the recording.

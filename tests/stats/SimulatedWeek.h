@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A week of play made through the game's own code: every answer appended to the journal as the
 // game appends it, and the graded ones recorded in the learning history. Each evening two games
 // over a column each, and from the second day a drill of the cells due; an answer is right about as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small knowledge base and journal entries made by hand, for the tests of the "Verlauf". The
 // tests run in Berlin's zone (BerlinTime.cpp): local days start at midnight there.
 #pragma once

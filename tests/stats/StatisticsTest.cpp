@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the "Verlauf" from small journals made by hand.
 #include "StatisticsFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Verlauf" offscreen: marks for a played week and for a single day, the empty state for an
 // empty journal, and pictures of the week at 100 % and 200 %.
 #include "SimulatedWeek.h"

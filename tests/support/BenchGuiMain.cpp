@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark entry point for benchmarks that draw: fonts and pictures need an application.
 #include <QApplication>
 

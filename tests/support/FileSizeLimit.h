@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lowers the largest file this process may write, as a full disk would, for the lifetime of the
 // object; writes past the limit fail instead of stopping the process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The staged game folder as the working directory of one test, in a temporary folder. The files
 // the game only reads (pictures, sounds, the help text, the knowledge base) are links to the
 // staged ones, made in a moment; the folders are real, so a test may remove a file or a whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking and inserting in the high-score table by the numbers the file is ordered by (time mode,
 // level, game type), as the tests name their categories, those outside the table among them.
 #pragma once

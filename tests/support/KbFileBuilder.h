@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the text of a knowledge-base file for tests and benchmarks: columns of equal width below
 // one header line, cells given by column and row.
 #pragma once

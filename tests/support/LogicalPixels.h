@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a canvas's pixels by logical pixel, whatever its device pixel ratio.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable failures for the numbers an Options keeps, which the tests compare in one go.
 #pragma once
 

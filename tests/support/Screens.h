@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens that ScreensMain.cpp gives the offscreen platform: side by side, at 100 %, 200 % and
 // 100 % again. A window takes the ratio of the screen it lies on, as on a desktop with two
 // monitors of different resolutions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest entry point for tests that draw on screens of different device pixel ratios. Under
 // the offscreen platform (the default) the screens are configured before the application exists,
 // since the platform reads its configuration only then: the first screen is the platform's usual

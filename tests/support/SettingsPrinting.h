@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable failures for the typed settings: each value shows as the number the files keep for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window test's set-up: a game folder (GameFolder.h) holding the test's own knowledge base,
 // options file and learning history, and the main window shown in it (Window, with the probe
 // and the recorders, lives beside the window's tests in tests/mainwindow/MainWindowFixture.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tree of Life view: where its spheres and paths lie, how each mark is drawn, which element a
 // point hits, and the highlight and flash that light elements for a moment. The drawing tests run
 // on canvases at 100 % and 200 %, with sphere pictures at the canvas's ratio; they read the

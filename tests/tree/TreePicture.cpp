@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws four trees side by side, one per element mark (unmarked, right, wrong, asked), with
 // generated sphere pictures, and writes them to a PNG so the drawing can be judged by eye. With a
 // device pixel ratio (2 for a 200 % screen) the canvas and the pictures are drawn at it, and the
