@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CellCardStanding.h"
+#include "ReviewDialog.h"
 
 #include <QDateTime>
 #include <QPixmap>
@@ -15,9 +16,6 @@
 
 class KnowledgeBase;
 class LearningHistory;
-
-// The pictures of a cell's markup in one row, as the window's panels draw them; null for none.
-using CellPictures = std::function<QPixmap(const std::string& markup)>;
 
 struct CardLine {
     int column = 0;

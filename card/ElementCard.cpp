@@ -4,6 +4,7 @@
 #include "ElementLabel.h"
 #include "MasteryMark.h"
 #include "MasteryTreeView.h"
+#include "ReviewDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -28,18 +29,6 @@ constexpr int MinimumListHeight = 160;
 constexpr int MaximumListHeight = 560;
 // The item role that holds a standing line's mastery, for its swatch.
 constexpr int MasteryRole = Qt::UserRole + 1;
-
-// The game's night-blue and its yellow writing, as in the "Rückblick", so that the pictures look
-// as on the panels.
-QString listStyle()
-{
-    return QStringLiteral(
-        "QTreeWidget { background: #15163a; color: #f3f0d8; alternate-background-color: #1d1f4a; outline: 0; }"
-        "QTreeWidget::item { padding: 4px 6px; }"
-        "QTreeWidget::item:selected { background: #2c3f9a; color: #ffffff; }"
-        "QHeaderView::section { background: #23255a; color: #f3e9a8; padding: 3px 6px; border: none;"
-        " border-right: 1px solid #15163a; }");
-}
 
 // The lines' cells: pictures at the left of their cell, where the texts begin, and the standing's
 // words with the disc and mark of the "Lernstand" legend before them, drawn at whatever pixel
@@ -155,7 +144,7 @@ ElementCard::ElementCard(const KnowledgeBase& base, const LearningHistory& histo
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setStyleSheet(listStyle());
+    list_->setStyleSheet(ReviewDialog::listStyle());
     list_->setItemDelegate(new CardDelegate(list_));
     fill(lines, now);
 

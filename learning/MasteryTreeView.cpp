@@ -141,7 +141,6 @@ void MasteryTreeView::keyPressEvent(QKeyEvent* event)
 {
     if (const std::optional<TreeKeyNavigation::Direction> direction = TreeKeyNavigation::directionOfKey(event->key())) {
         focused_ = TreeKeyNavigation(tree_).next(focused_, *direction);
-        setToolTip(toolTipOf(focused_));
         update();
         return;
     }

@@ -18,9 +18,6 @@
 
 class KnowledgeBase;
 
-// The pictures of a cell's markup in one row, as the panels show them; null for none.
-using CellPictures = std::function<QPixmap(const std::string& markup)>;
-
 // confusedBefore: how often each pair had been confused before the game (see confusionsBefore);
 // each line's confusedBefore is taken from it.
 std::vector<ReviewEntry> reviewEntries(const KnowledgeBase& base, const std::vector<AnswerLog::Miss>& misses,

@@ -18,16 +18,6 @@ enum Column { ColumnTitle, Asked, Chosen, Right, GradingColumn, ColumnCount };
 constexpr int MinimumWidth = 480;
 constexpr int MaximumWidth = 1100;
 
-// The game's night-blue and its yellow writing, so that the pictures look as on the panels.
-QString listStyle()
-{
-    return QStringLiteral(
-        "QTreeWidget { background: #15163a; color: #f3f0d8; alternate-background-color: #1d1f4a; outline: 0; }"
-        "QTreeWidget::item { padding: 4px 6px; }"
-        "QTreeWidget::item:selected { background: #2c3f9a; color: #ffffff; }"
-        "QHeaderView::section { background: #23255a; color: #f3e9a8; padding: 3px 6px; border: none;"
-        " border-right: 1px solid #15163a; }");
-}
 
 void setCell(QTreeWidgetItem* item, int column, const ReviewCell& cell)
 {
@@ -60,6 +50,17 @@ QSize largestPictures(const std::vector<ReviewEntry>& entries)
 }
 
 } // namespace
+
+// The game's night-blue and its yellow writing, so that the pictures look as on the panels.
+QString ReviewDialog::listStyle()
+{
+    return QStringLiteral(
+        "QTreeWidget { background: #15163a; color: #f3f0d8; alternate-background-color: #1d1f4a; outline: 0; }"
+        "QTreeWidget::item { padding: 4px 6px; }"
+        "QTreeWidget::item:selected { background: #2c3f9a; color: #ffffff; }"
+        "QHeaderView::section { background: #23255a; color: #f3e9a8; padding: 3px 6px; border: none;"
+        " border-right: 1px solid #15163a; }");
+}
 
 ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int questions, TakeBack takeBack, QWidget* parent)
     : QDialog(parent)

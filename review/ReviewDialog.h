@@ -11,10 +11,15 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QPushButton;
 class QTreeWidget;
+
+// The pictures of a cell's markup in one row, as the window's panels draw them; null for none.
+// The window gives them to the review's lines and to the element card.
+using CellPictures = std::function<QPixmap(const std::string& markup)>;
 
 // One answer of a line: a text (an element such as "Pfad 13 (Gimel)", a property, or both on two
 // lines) and the cell's pictures, if any.
@@ -54,6 +59,9 @@ public:
                  QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return list_; }
+    // The game's night-blue and its yellow writing for a list, so that its pictures look as on the
+    // panels; the element card shares it.
+    static QString listStyle();
     QPushButton* takeBackButton() const { return takeBackButton_; }
 
     QPushButton* cardButton() const { return cardButton_; }
