@@ -2,6 +2,7 @@
 // Quillmere: a trainer for the correspondences of the Tree of Life. The program reads and writes
 // its files relative to the working directory (the game folder).
 #include "AboutDialog.h"
+#include "CommandLine.h"
 #include "FontConfigWarmUp.h"
 #include "HelpDialog.h"
 #include "HighScoreWindow.h"
@@ -13,9 +14,12 @@
 #include <QIcon>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> exitStatus = handleCommandLine(argc, argv))
+        return *exitStatus;
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     fontConfig.wait();
