@@ -21,33 +21,36 @@ root="$work/root/usr"
 
 # The files a player's desktop and the launcher rely on.
 expected=(
-    bin/quillmere
+    games/quillmere
     libexec/quillmere/quillmere
-    share/quillmere/Daten/Kabb.odb
-    share/quillmere/Daten/help.txt
-    share/quillmere/Daten/options.cfg
-    share/quillmere/Bauteile/Hintergrund.jpg
-    share/quillmere/Bauteile/falke5.bmp
-    share/quillmere/Buchstaben/27.bmp
-    share/quillmere/Symbol/34.bmp
-    share/quillmere/hebWord/hebr32.bmp
-    share/quillmere/himmelAssia/Assia32.bmp
-    share/quillmere/Sephs/Virgin10.bmp
-    share/quillmere/Intro/rotFalke00038.bmp
-    share/quillmere/sounds/clocktick.wav
+    share/games/quillmere/Daten/Kabb.odb
+    share/games/quillmere/Daten/help.txt
+    share/games/quillmere/Daten/options.cfg
+    share/games/quillmere/Bauteile/Hintergrund.jpg
+    share/games/quillmere/Bauteile/falke5.bmp
+    share/games/quillmere/Buchstaben/27.bmp
+    share/games/quillmere/Symbol/34.bmp
+    share/games/quillmere/hebWord/hebr32.bmp
+    share/games/quillmere/himmelAssia/Assia32.bmp
+    share/games/quillmere/Sephs/Virgin10.bmp
+    share/games/quillmere/Intro/rotFalke00038.bmp
+    share/games/quillmere/sounds/clocktick.wav
     share/applications/org.quillmere.Quillmere.desktop
     share/metainfo/org.quillmere.Quillmere.metainfo.xml
     share/icons/hicolor/16x16/apps/org.quillmere.Quillmere.png
     share/icons/hicolor/48x48/apps/org.quillmere.Quillmere.png
     share/icons/hicolor/256x256/apps/org.quillmere.Quillmere.png
+    share/man/man6/quillmere.6.gz
+    share/doc/quillmere/copyright
+    share/doc/quillmere/changelog.gz
 )
 for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
-[ -x "$root/bin/quillmere" ] || fail "launcher not executable"
+[ -x "$root/games/quillmere" ] || fail "launcher not executable"
 [ -x "$root/libexec/quillmere/quillmere" ] || fail "program not executable"
-[ ! -e "$root/share/quillmere/Daten/hscore.hsl" ] || fail "a high-score file was installed"
-[ ! -e "$root/share/quillmere/.generated" ] || fail "the build's stamp was installed"
+[ ! -e "$root/share/games/quillmere/Daten/hscore.hsl" ] || fail "a high-score file was installed"
+[ ! -e "$root/share/games/quillmere/.generated" ] || fail "the build's stamp was installed"
 echo "installed $(find "$root" -type f | wc -l) files"
 
 desktop-file-validate "$root/share/applications/org.quillmere.Quillmere.desktop"
@@ -66,7 +69,7 @@ play_once() {
         touch -d '2000-01-01' "$settings"
         wait_for_save=1
     fi
-    "$root/bin/quillmere" > "$work/game.log" 2>&1 &
+    "$root/games/quillmere" > "$work/game.log" 2>&1 &
     game_pid=$!
     local waited=0
     until [ "$(readlink "/proc/$game_pid/cwd" 2>/dev/null)" = "$folder" ] \
@@ -81,11 +84,16 @@ play_once() {
     game_pid=""
 }
 
+# Options that only print reach the program through the launcher and make no game folder.
+version=$(env -u DISPLAY "$root/games/quillmere" --version) || fail "--version failed"
+[[ "$version" == "Quillmere "[0-9]* ]] || fail "--version printed: $version"
+[ ! -e "$folder" ] || fail "--version made the game folder"
+
 play_once
 [ -d "$folder/Daten" ] || fail "no game folder"
 for part in Bauteile Buchstaben Symbol hebWord himmelAssia Sephs Intro sounds; do
     [ -L "$folder/$part" ] || fail "$part is not a link into the installation"
-    [ "$(readlink -f "$folder/$part")" = "$(readlink -f "$root/share/quillmere/$part")" ] || fail "$part links elsewhere"
+    [ "$(readlink -f "$folder/$part")" = "$(readlink -f "$root/share/games/quillmere/$part")" ] || fail "$part links elsewhere"
 done
 [ -L "$folder/Daten/Kabb.odb" ] || fail "the knowledge base is not the installed one"
 [ -f "$folder/Daten/options.cfg" ] && [ ! -L "$folder/Daten/options.cfg" ] || fail "no own options file"
@@ -96,7 +104,7 @@ grep -q '^level               2$' "$folder/Daten/options.cfg" || fail "could not
 printf 'Spielerin           0042%.0s' $(seq 162) > "$folder/Daten/hscore.hsl"
 scores=$(md5sum < "$folder/Daten/hscore.hsl")
 rm "$folder/Daten/Kabb.odb"
-cp "$root/share/quillmere/Daten/Kabb.odb" "$folder/Daten/Kabb.odb"
+cp "$root/share/games/quillmere/Daten/Kabb.odb" "$folder/Daten/Kabb.odb"
 echo "# eigene Ergaenzung" >> "$folder/Daten/Kabb.odb"
 own_kb=$(md5sum < "$folder/Daten/Kabb.odb")
 
