@@ -13,16 +13,20 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn the correspondences of the Kabbalistic Tree of Life")
-set(CPACK_PACKAGE_DESCRIPTION "Quillmere is a quiz and memorisation trainer for the Tree of Life. \
-It teaches a table of correspondences for the ten spheres and twenty-two paths of the tree: \
-Hebrew letters, astrological signs, tarot trumps, divine names, angels and colour scales. \
-Either a property is shown and the player clicks its path on the drawn tree, or a path is \
-marked and the player clicks its property in a table. Levels, time limits, high scores, \
-sounds and a turning falcon complete it.
-
-The game remembers every answer: it reviews the misses of a game, shows what is known on \
-the tree with plots of the history, and drills what is about to be forgotten. It plays by \
-mouse or by keyboard alone and works with screen readers. The game speaks German.")
+# The long description as Debian shows it: lines of at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Quillmere is a quiz and memorisation trainer for the Tree of Life. It teaches"
+    "a table of correspondences for the ten spheres and twenty-two paths of the"
+    "tree: Hebrew letters, astrological signs, tarot trumps, divine names, angels"
+    "and colour scales. Either a property is shown and the player clicks its path"
+    "on the drawn tree, or a path is marked and the player clicks its property in"
+    "a table. Levels, time limits, high scores, sounds and a turning falcon"
+    "complete it."
+    ""
+    "The game remembers every answer: it reviews the misses of a game, shows what"
+    "is known on the tree with plots of the history, and drills what is about to"
+    "be forgotten. It plays by mouse or by keyboard alone and works with screen"
+    "readers. The game speaks German.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quillmere developers <developers@quillmere.org>")
