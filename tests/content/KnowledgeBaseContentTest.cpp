@@ -552,7 +552,7 @@ TEST(EditionsContent, EnglishAgreesWithGermanCellByCellInAllButTheLanguage)
 {
     // The English file tells the German file's correspondences in English: the same cells filled,
     // the same pictures, numbers and joins, and two cells of a column one answer in one file
-    // exactly when they are one answer in the other (a translation slip would part or join them).
+    // exactly when they are one answer in the other (a translation slip would split or merge them).
     const KnowledgeBase& german = loadedKnowledgeBase(kGermanEdition);
     const KnowledgeBase& english = loadedKnowledgeBase(kEnglishEdition);
     ASSERT_EQ(german.ColumnCount, Game::GameColumns);
