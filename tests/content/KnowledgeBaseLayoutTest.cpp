@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every cell of the shipped knowledge bases (German and English) as the panels place it: the property table (313 x 470,
-// its layout taken from the column name) and the question and answer boxes (330 x 80). Texts are
-// measured in the panels' font, so a cell that would be cut off or drawn over a picture shows here.
+// Every cell of the shipped knowledge bases (German and English) as the panels place it: the
+// property table (313 x 470, its layout taken from the column name) and the question and answer
+// boxes (330 x 80). Texts are measured in the panels' font, so a cell that would be cut off or
+// drawn over a picture shows here.
 #include "Canvas.h"
 #include "Conversions.h"
 #include "Cp1252.h"
