@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shipped knowledge base Daten/Kabb.odb: read by the game's loader, it must give the columns
-// the menu and the panels expect, name only pictures that exist, keep its correspondences
-// consistent with each other, and fill enough cells for every level.
+// The shipped knowledge bases Daten/Kabb.odb (German) and Daten/Kabb.en.odb (English): read by the
+// game's loader, each must give the columns the menu and the panels expect, name only pictures
+// that exist, keep its correspondences consistent with each other, and fill enough cells for
+// every level; and the two must say the same in their two languages.
 #include "Conversions.h"
 #include "Cp1252.h"
+#include "Editions.h"
 #include "Game.h"
 #include "KnowledgeBase.h"
 #include "Transliteration.h"
@@ -24,19 +26,10 @@
 
 namespace {
 
-const std::string kDataDir = QUILLMERE_DATA_DIR;
-const std::string kKbPath = kDataDir + "/Kabb.odb";
-
 constexpr int kFirstPath = 11;
 constexpr int kLastRow = Game::GameRows;
 // A start-column menu item shows about this many characters.
 constexpr std::size_t kLongestTitle = 25;
-
-const KnowledgeBase& kb()
-{
-    static const KnowledgeBase db(nullptr, kKbPath);
-    return db;
-}
 
 std::string fileBytes(const std::string& path)
 {
@@ -44,7 +37,7 @@ std::string fileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// German text of the test source (UTF-8) as the knowledge base holds it.
+// Text of the test source (UTF-8) as the knowledge base holds it.
 std::string cp(const char* utf8)
 {
     return unicodeToCp1252(QString::fromUtf8(utf8));
@@ -55,25 +48,31 @@ std::string shown(const std::string& cp1252)
     return QString(cp1252ToUnicode(cp1252)).toStdString();
 }
 
-bool filled(int col, int row)
+bool filled(const KnowledgeBase& kb, int col, int row)
 {
-    return kb().GetCell(col, row) != KnowledgeBase::NoValue;
+    return kb.GetCell(col, row) != KnowledgeBase::NoValue;
 }
 
 // A cell's text without the blank that ends a cell without markup.
-std::string text(int col, int row)
+std::string text(const KnowledgeBase& kb, int col, int row)
 {
-    std::string t = kb().GetCellText(col, row);
+    std::string t = kb.GetCellText(col, row);
     while (!t.empty() && t.back() == ' ')
         t.pop_back();
     return t;
 }
 
-int columnTitled(const char* utf8Title)
+// The answer a cell gives: text and markup, as the game compares them.
+std::pair<std::string, std::string> answer(const KnowledgeBase& kb, int col, int row)
+{
+    return {kb.GetCellText(col, row), kb.GetCellMarkup(col, row)};
+}
+
+int columnTitled(const KnowledgeBase& kb, const char* utf8Title)
 {
     const std::string title = cp(utf8Title);
-    for (int col = 1; col <= kb().ColumnCount; ++col) {
-        if (kb().GetColumnTitle(col) == title)
+    for (int col = 1; col <= kb.ColumnCount; ++col) {
+        if (kb.GetColumnTitle(col) == title)
             return col;
     }
     ADD_FAILURE() << "no column titled " << utf8Title;
@@ -112,18 +111,33 @@ constexpr std::size_t kMostPictures = 5;
 
 // Calls check(col, row, pictures) for every cell of columns 1..17 that asks for pictures.
 template <typename Check>
-void forEachPictureCell(Check check)
+void forEachPictureCell(const KnowledgeBase& kb, Check check)
 {
     for (int col = 1; col <= Game::GameColumns; ++col) {
         for (int row = 1; row <= KnowledgeBase::MaxRows; ++row) {
-            const std::string markup = kb().GetCellMarkup(col, row);
+            const std::string markup = kb.GetCellMarkup(col, row);
             if (!markup.empty())
                 check(col, row, readPictures(markup));
         }
     }
 }
 
-TEST(KnowledgeBaseContent, LoadsSeventeenColumnsWithDistinctShortTitles)
+// Every test below runs over both files; `kb()` is the file of the edition under test.
+class KnowledgeBaseContent : public ::testing::TestWithParam<const KnowledgeBaseEdition*> {
+protected:
+    const KnowledgeBaseEdition& edition() const { return *GetParam(); }
+    const KnowledgeBase& kb() const { return loadedKnowledgeBase(edition()); }
+    bool filled(int col, int row) const { return ::filled(kb(), col, row); }
+    std::string text(int col, int row) const { return ::text(kb(), col, row); }
+    int column(Column c) const { return columnTitled(kb(), edition().title(c)); }
+    template <typename Check>
+    void forEachPictureCell(Check check) const
+    {
+        ::forEachPictureCell(kb(), check);
+    }
+};
+
+TEST_P(KnowledgeBaseContent, LoadsSeventeenColumnsWithDistinctShortTitles)
 {
     ASSERT_EQ(kb().ColumnCount, Game::GameColumns);
     std::set<std::string> titles;
@@ -136,12 +150,14 @@ TEST(KnowledgeBaseContent, LoadsSeventeenColumnsWithDistinctShortTitles)
         EXPECT_NE(title.front(), ' ');
         EXPECT_NE(title.back(), ' ');
         EXPECT_TRUE(titles.insert(title).second) << "two start-column items would read the same";
+        EXPECT_EQ(title, cp(edition().titles[static_cast<std::size_t>(col - 1)]))
+            << "both editions hold the columns in the same order";
     }
 }
 
-TEST(KnowledgeBaseContent, FileIsWindows1252WithLineFeedEndings)
+TEST_P(KnowledgeBaseContent, FileIsWindows1252WithLineFeedEndings)
 {
-    const std::string bytes = fileBytes(kKbPath);
+    const std::string bytes = fileBytes(edition().path());
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.back(), '\n') << "a last line without a line feed is not read";
     int line = 1;
@@ -169,7 +185,7 @@ TEST(KnowledgeBaseContent, FileIsWindows1252WithLineFeedEndings)
     EXPECT_LE(line - 1, KnowledgeBase::MaxLines);
 }
 
-TEST(KnowledgeBaseContent, HeaderBlocksLeaveRoomForTheirRows)
+TEST_P(KnowledgeBaseContent, HeaderBlocksLeaveRoomForTheirRows)
 {
     std::vector<int> headers;
     for (std::size_t i = 0; i < kb().Lines.size(); ++i) {
@@ -189,7 +205,7 @@ TEST(KnowledgeBaseContent, HeaderBlocksLeaveRoomForTheirRows)
     }
 }
 
-TEST(KnowledgeBaseContent, CellsEndBeforeTheNextColumnStarts)
+TEST_P(KnowledgeBaseContent, CellsEndBeforeTheNextColumnStarts)
 {
     // The columns of each header line, by start position.
     std::map<int, std::vector<int>> starts;
@@ -229,7 +245,7 @@ TEST(KnowledgeBaseContent, CellsEndBeforeTheNextColumnStarts)
     }
 }
 
-TEST(KnowledgeBaseContent, MarkupNamesOnlyPicturesThatExist)
+TEST_P(KnowledgeBaseContent, MarkupNamesOnlyPicturesThatExist)
 {
     int pictureCells = 0;
     forEachPictureCell([&](int col, int row, const Pictures& p) {
@@ -250,7 +266,7 @@ TEST(KnowledgeBaseContent, MarkupNamesOnlyPicturesThatExist)
     EXPECT_GT(pictureCells, 0);
 }
 
-TEST(KnowledgeBaseContent, PicturesBelongToTheirRows)
+TEST_P(KnowledgeBaseContent, PicturesBelongToTheirRows)
 {
     // Letter p - 10 is the letter of path p; word n and plate n belong to row n.
     const std::map<std::string, int (*)(int)> pictureOfRow = {
@@ -266,7 +282,7 @@ TEST(KnowledgeBaseContent, PicturesBelongToTheirRows)
         EXPECT_EQ(p.numbers.front(), rule->second(row)) << p.tag << " in column " << col << ", row " << row;
     });
 
-    const int letters = columnTitled("Hebräischer Buchstabe");
+    const int letters = column(Column::Letter);
     for (int row = 1; row <= kLastRow; ++row) {
         const std::string expected = row >= kFirstPath ? "heb:" + std::to_string(row - 10) : "";
         EXPECT_EQ(kb().GetCellMarkup(letters, row), expected) << "row " << row;
@@ -279,35 +295,28 @@ int letterValue(int letter)
     return letter <= 9 ? letter : letter <= 18 ? (letter - 9) * 10 : (letter - 18) * 100;
 }
 
-TEST(KnowledgeBaseContent, LetterValuesFollowTheHebrewCount)
+TEST_P(KnowledgeBaseContent, LetterValuesFollowTheHebrewCount)
 {
-    const int values = columnTitled("Zahlenwert");
+    const int values = column(Column::Value);
     for (int row = 1; row <= kLastRow; ++row) {
         const std::string expected = row >= kFirstPath ? std::to_string(letterValue(row - 10)) : KnowledgeBase::NoValue;
         EXPECT_EQ(text(values, row), expected) << "row " << row;
     }
 }
 
-// The astrological pictures with the names the knowledge base uses for them.
-const std::map<int, const char*> kSymbolNames = {
-    {1, "Luft"}, {2, "Wasser"}, {3, "Feuer"}, {4, "Erde"}, {5, "Saturn"}, {6, "Jupiter"},
-    {7, "Mars"}, {8, "Sonne"}, {9, "Venus"}, {10, "Merkur"}, {11, "Mond"}, {12, "Widder"},
-    {13, "Stier"}, {14, "Zwillinge"}, {15, "Krebs"}, {16, "Löwe"}, {17, "Jungfrau"},
-    {18, "Waage"}, {19, "Skorpion"}, {20, "Schütze"}, {21, "Steinbock"}, {22, "Wassermann"},
-    {23, "Fische"}, {24, "Primum Mobile"}, {25, "Tierkreis"}, {26, "Elemente"}};
-
-int symbolOf(int col, int row)
+int symbolOf(const KnowledgeBase& kb, int col, int row)
 {
-    const Pictures p = readPictures(kb().GetCellMarkup(col, row));
+    const Pictures p = readPictures(kb.GetCellMarkup(col, row));
     return p.tag == "astro" && p.numbers.size() == 1 ? p.numbers.front() : 0;
 }
 
-TEST(KnowledgeBaseContent, AstrologyNamesMatchTheirSymbols)
+TEST_P(KnowledgeBaseContent, AstrologyNamesMatchTheirSymbols)
 {
-    const int names = columnTitled("Astrologie");
-    const int symbols = columnTitled("Astrologisches Symbol");
+    const int names = column(Column::Astrology);
+    const int symbols = column(Column::Symbol);
+    const std::map<int, const char*>& symbolNames = edition().symbolNames;
     std::set<std::string> known;
-    for (const auto& [number, name] : kSymbolNames)
+    for (const auto& [number, name] : symbolNames)
         known.insert(cp(name));
     for (int row = 1; row <= kLastRow; ++row) {
         SCOPED_TRACE("row " + std::to_string(row) + ": " + shown(text(names, row)));
@@ -316,13 +325,13 @@ TEST(KnowledgeBaseContent, AstrologyNamesMatchTheirSymbols)
             EXPECT_FALSE(filled(symbols, row));
             continue;
         }
-        const auto symbol = kSymbolNames.find(symbolOf(symbols, row));
-        ASSERT_NE(symbol, kSymbolNames.end());
+        const auto symbol = symbolNames.find(symbolOf(kb(), symbols, row));
+        ASSERT_NE(symbol, symbolNames.end());
         EXPECT_EQ(text(names, row), cp(symbol->second));
     }
 }
 
-TEST(KnowledgeBaseContent, LetterClassesMatchElementsPlanetsAndSigns)
+TEST_P(KnowledgeBaseContent, LetterClassesMatchElementsPlanetsAndSigns)
 {
     // Sepher Yetzirah: three mothers for the elements air, water and fire, seven doubles for the
     // planets, twelve simples for the signs; each element, planet and sign once.
@@ -331,16 +340,16 @@ TEST(KnowledgeBaseContent, LetterClassesMatchElementsPlanetsAndSigns)
         int firstSymbol;
         int lastSymbol;
     };
-    const LetterClass classes[] = {
-        {"Mutterbuchstabe", 1, 3}, {"Doppelbuchstabe", 5, 11}, {"Einfacher Buchstabe", 12, 23}};
-    const int letterClass = columnTitled("Buchstabenklasse");
-    const int symbols = columnTitled("Astrologisches Symbol");
+    const std::array<const char*, 3>& names = edition().letterClasses;
+    const LetterClass classes[] = {{names[0], 1, 3}, {names[1], 5, 11}, {names[2], 12, 23}};
+    const int letterClass = column(Column::LetterClass);
+    const int symbols = column(Column::Symbol);
     for (const LetterClass& c : classes) {
         std::set<int> used;
         for (int row = kFirstPath; row <= kLastRow; ++row) {
             if (text(letterClass, row) != c.name)
                 continue;
-            const int symbol = symbolOf(symbols, row);
+            const int symbol = symbolOf(kb(), symbols, row);
             EXPECT_GE(symbol, c.firstSymbol) << c.name << ", row " << row;
             EXPECT_LE(symbol, c.lastSymbol) << c.name << ", row " << row;
             EXPECT_TRUE(used.insert(symbol).second) << c.name << ", row " << row;
@@ -369,9 +378,9 @@ int trumpNumber(const std::string& numeral)
     return value > 0 ? value : -1;
 }
 
-TEST(KnowledgeBaseContent, TarotTrumpsAreNumberedAlongThePaths)
+TEST_P(KnowledgeBaseContent, TarotTrumpsAreNumberedAlongThePaths)
 {
-    const int trumps = columnTitled("Tarot-Trumpf");
+    const int trumps = column(Column::Trump);
     for (int row = 1; row <= kLastRow; ++row) {
         if (row < kFirstPath) {
             EXPECT_FALSE(filled(trumps, row)) << "row " << row;
@@ -384,10 +393,10 @@ TEST(KnowledgeBaseContent, TarotTrumpsAreNumberedAlongThePaths)
     }
 }
 
-TEST(KnowledgeBaseContent, PathsJoinTwoSpheresOnceEach)
+TEST_P(KnowledgeBaseContent, PathsJoinTwoSpheresOnceEach)
 {
-    const int names = columnTitled("Name");
-    const int joins = columnTitled("Pfad verbindet");
+    const int names = column(Column::Name);
+    const int joins = column(Column::Joins);
     std::map<std::string, int> sphere;
     for (int row = 1; row < kFirstPath; ++row)
         sphere[text(names, row)] = row;
@@ -409,51 +418,41 @@ TEST(KnowledgeBaseContent, PathsJoinTwoSpheresOnceEach)
     }
 }
 
-TEST(KnowledgeBaseContent, NamesFollowTheGermanTransliteration)
+TEST_P(KnowledgeBaseContent, NamesFollowTheEditionsTransliteration)
 {
-    const int names = columnTitled("Name");
+    const int names = column(Column::Name);
     for (int row = 1; row <= kLastRow; ++row) {
-        const char* expected = row < kFirstPath ? kSephirothNames[static_cast<std::size_t>(row - 1)]
-                                                : kLetterNames[static_cast<std::size_t>(row - kFirstPath)];
+        const char* expected = row < kFirstPath ? (*edition().sephiroth)[static_cast<std::size_t>(row - 1)]
+                                                : (*edition().letters)[static_cast<std::size_t>(row - kFirstPath)];
         EXPECT_EQ(text(names, row), expected) << "row " << row;
     }
 }
 
-TEST(KnowledgeBaseContent, SpellsNoLetterOrSephirahTheWayOfAnotherSystem)
+TEST_P(KnowledgeBaseContent, SpellsNoLetterOrSephirahTheWayOfAnotherSystem)
 {
     // The whole file, its comment lines included: a name in another system's spelling would make
     // two answers of one, or teach two spellings of one letter.
-    const std::vector<std::string> words = asciiWords(fileBytes(kKbPath));
+    const std::vector<std::string> words = asciiWords(fileBytes(edition().path()));
     ASSERT_FALSE(words.empty());
-    for (const char* other : kOtherSpellings) {
+    for (const char* other : edition().otherSpellings) {
         EXPECT_EQ(std::count(words.begin(), words.end(), other), 0) << other;
     }
 }
 
-TEST(KnowledgeBaseContent, IntelligencesSayWhatWestcottSays)
+TEST_P(KnowledgeBaseContent, IntelligencesSayWhatWestcottSays)
 {
-    // Westcott's English, and the German the column must give for it.
-    struct Intelligence {
-        int path;
-        const char* westcott;
-        const char* german;
-    };
-    const Intelligence translated[] = {
-        {19, "Intelligence of all the activities of the spiritual beings",
-            "Intelligenz aller Tätigkeiten der geistigen Wesen"},
-        {21, "Intelligence of Conciliation and Reward", "Intelligenz der Versöhnung und des Lohnes"},
-        {24, "Imaginative Intelligence", "Vorstellende Intelligenz"},
-    };
-    const int intelligences = columnTitled("Intelligenz");
-    for (const Intelligence& i : translated) {
-        EXPECT_EQ(shown(text(intelligences, i.path)), i.german) << "path " << i.path << ": " << i.westcott;
+    // Westcott's English, and what the column must give for it in the edition's language.
+    const int intelligences = column(Column::Intelligence);
+    ASSERT_FALSE(edition().intelligences.empty());
+    for (const Wording& i : edition().intelligences) {
+        EXPECT_EQ(shown(text(intelligences, i.path)), i.cell) << "path " << i.path << ": " << i.westcott;
     }
 }
 
-TEST(KnowledgeBaseContent, OnlyTheTwoIlluminatingIntelligencesShareAnAnswer)
+TEST_P(KnowledgeBaseContent, OnlyTheTwoIlluminatingIntelligencesShareAnAnswer)
 {
     // Westcott calls paths 2 and 14 "Illuminating"; every other intelligence has a name of its own.
-    const int intelligences = columnTitled("Intelligenz");
+    const int intelligences = column(Column::Intelligence);
     for (int a = 1; a <= kLastRow; ++a) {
         ASSERT_TRUE(filled(intelligences, a)) << "row " << a;
         for (int b = a + 1; b <= kLastRow; ++b) {
@@ -466,15 +465,16 @@ TEST(KnowledgeBaseContent, OnlyTheTwoIlluminatingIntelligencesShareAnAnswer)
     }
 }
 
-TEST(KnowledgeBaseContent, OneToOneColumnsRepeatNoAnswer)
+TEST_P(KnowledgeBaseContent, OneToOneColumnsRepeatNoAnswer)
 {
     // In these columns every element has its own answer; a repeat would be a copying slip.
     // (Colours, letter classes, planets and two of Westcott's intelligences repeat by nature.)
-    const char* const oneToOne[] = {"Name", "Bedeutung", "Hebräischer Buchstabe",
-        "Buchstabenname hebräisch", "Zahlenwert", "Astrologisches Symbol", "Tarot-Trumpf",
-        "Pfad verbindet", "Gottesname", "Erzengel", "Engelchor", "Farbe Assiah-Skala"};
-    for (const char* title : oneToOne) {
-        const int col = columnTitled(title);
+    const Column oneToOne[] = {Column::Name, Column::Meaning, Column::Letter, Column::LetterWord,
+        Column::Value, Column::Symbol, Column::Trump, Column::Joins, Column::DivineName,
+        Column::Archangel, Column::Choir, Column::AssiahColour};
+    for (const Column c : oneToOne) {
+        const char* title = edition().title(c);
+        const int col = column(c);
         std::map<std::pair<std::string, std::string>, int> seen;
         for (int row = 1; row <= kLastRow; ++row) {
             if (!filled(col, row))
@@ -485,7 +485,7 @@ TEST(KnowledgeBaseContent, OneToOneColumnsRepeatNoAnswer)
     }
 }
 
-TEST(KnowledgeBaseContent, FillsEveryLevelFromEveryStartColumn)
+TEST_P(KnowledgeBaseContent, FillsEveryLevelFromEveryStartColumn)
 {
     int total = 0;
     for (int col = 1; col <= Game::GameColumns; ++col) {
@@ -520,6 +520,87 @@ TEST(KnowledgeBaseContent, FillsEveryLevelFromEveryStartColumn)
                 }
             }
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, KnowledgeBaseContent, ::testing::ValuesIn(kEditions), EditionName());
+
+// The rows of the Sephiroth a path's join names, read with the file's own names of rows 1..10
+// (column 1 in both editions).
+std::pair<int, int> joinedRows(const KnowledgeBase& kb, int joins, int row)
+{
+    std::map<std::string, int> sphere;
+    for (int r = 1; r < kFirstPath; ++r)
+        sphere[text(kb, static_cast<int>(Column::Name), r)] = r;
+    const std::string t = text(kb, joins, row);
+    const std::size_t dash = t.find('-');
+    if (dash == std::string::npos)
+        return {0, 0};
+    const auto from = sphere.find(t.substr(0, dash));
+    const auto to = sphere.find(t.substr(dash + 1));
+    return {from != sphere.end() ? from->second : 0, to != sphere.end() ? to->second : 0};
+}
+
+// The number before a cell's first blank: a letter value or a trump's numeral.
+std::string leadingNumber(const KnowledgeBase& kb, int col, int row)
+{
+    const std::string t = text(kb, col, row);
+    return t.substr(0, t.find(' '));
+}
+
+TEST(EditionsContent, EnglishAgreesWithGermanCellByCellInAllButTheLanguage)
+{
+    // The English file tells the German file's correspondences in English: the same cells filled,
+    // the same pictures, numbers and joins, and two cells of a column one answer in one file
+    // exactly when they are one answer in the other (a translation slip would split or merge them).
+    const KnowledgeBase& german = loadedKnowledgeBase(kGermanEdition);
+    const KnowledgeBase& english = loadedKnowledgeBase(kEnglishEdition);
+    ASSERT_EQ(german.ColumnCount, Game::GameColumns);
+    ASSERT_EQ(english.ColumnCount, Game::GameColumns);
+    for (int col = 1; col <= Game::GameColumns; ++col) {
+        SCOPED_TRACE("column " + std::to_string(col) + " " + shown(german.GetColumnTitle(col)) + " / "
+            + english.GetColumnTitle(col));
+        EXPECT_EQ(german.HeaderLines[col - 1].LineIndex, english.HeaderLines[col - 1].LineIndex)
+            << "the column stands in another header block";
+        EXPECT_EQ(KnowledgeBase::MarkupPart(german.GetColumnName(col)),
+            KnowledgeBase::MarkupPart(english.GetColumnName(col)))
+            << "the property table would lay the column out otherwise";
+        for (int row = 1; row <= KnowledgeBase::MaxRows; ++row) {
+            ASSERT_EQ(filled(german, col, row), filled(english, col, row)) << "row " << row;
+            EXPECT_EQ(german.GetCellMarkup(col, row), english.GetCellMarkup(col, row)) << "row " << row;
+            if (!german.GetCellMarkup(col, row).empty()) {
+                EXPECT_EQ(german.GetCellText(col, row), english.GetCellText(col, row))
+                    << "row " << row << ": a picture cell says nothing in either language";
+            }
+        }
+        for (int a = 1; a <= kLastRow; ++a) {
+            for (int b = a + 1; b <= kLastRow; ++b) {
+                if (!filled(german, col, a) || !filled(german, col, b))
+                    continue;
+                EXPECT_EQ(answer(german, col, a) == answer(german, col, b),
+                    answer(english, col, a) == answer(english, col, b))
+                    << "rows " << a << " and " << b << ": " << shown(text(german, col, a)) << " / "
+                    << shown(text(german, col, b)) << " against " << text(english, col, a) << " / "
+                    << text(english, col, b);
+            }
+        }
+    }
+
+    std::array<int, 3> columns{};
+    const Column numbered[] = {Column::Value, Column::Trump, Column::Joins};
+    for (std::size_t k = 0; k < std::size(numbered); ++k) {
+        columns[k] = columnTitled(german, kGermanEdition.title(numbered[k]));
+        ASSERT_EQ(columns[k], columnTitled(english, kEnglishEdition.title(numbered[k])));
+    }
+    for (int row = kFirstPath; row <= kLastRow; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_EQ(leadingNumber(german, columns[0], row), leadingNumber(english, columns[0], row));
+        EXPECT_EQ(leadingNumber(german, columns[1], row), leadingNumber(english, columns[1], row));
+        const std::pair<int, int> joined = joinedRows(german, columns[2], row);
+        EXPECT_GT(joined.first, 0);
+        EXPECT_GT(joined.second, 0);
+        EXPECT_EQ(joinedRows(english, columns[2], row), joined)
+            << text(english, columns[2], row) << " / " << shown(text(german, columns[2], row));
     }
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every cell of the shipped knowledge base as the panels place it: the property table (313 x 470,
-// its layout taken from the column name) and the question and answer boxes (330 x 80). Texts are
-// measured in the panels' font, so a cell that would be cut off or drawn over a picture shows here.
+// Every cell of the shipped knowledge bases (German and English) as the panels place it: the
+// property table (313 x 470, its layout taken from the column name) and the question and answer
+// boxes (330 x 80). Texts are measured in the panels' font, so a cell that would be cut off or
+// drawn over a picture shows here.
 #include "Canvas.h"
 #include "Conversions.h"
 #include "Cp1252.h"
+#include "Editions.h"
 #include "KnowledgeBase.h"
 #include "TableLayout.h"
 
@@ -21,12 +23,6 @@
 #include <vector>
 
 namespace {
-
-const KnowledgeBase& kb()
-{
-    static const KnowledgeBase db(nullptr, std::string(QUILLMERE_DATA_DIR) + "/Kabb.odb");
-    return db;
-}
 
 constexpr int kColumns = 17;
 constexpr int kRows = 32;
@@ -126,7 +122,16 @@ struct Cell {
     std::vector<Picture> pictures;
 };
 
-TEST(TableLayoutContent, EveryColumnFitsThePropertyTable)
+// The tests below run over both files; `kb()` is the file of the edition under test.
+class EditionLayout : public ::testing::TestWithParam<const KnowledgeBaseEdition*> {
+protected:
+    const KnowledgeBaseEdition& edition() const { return *GetParam(); }
+    const KnowledgeBase& kb() const { return loadedKnowledgeBase(edition()); }
+};
+
+using TableLayoutContent = EditionLayout;
+
+TEST_P(TableLayoutContent, EveryColumnFitsThePropertyTable)
 {
     ASSERT_EQ(kb().ColumnCount, kColumns);
     for (int col = 1; col <= kColumns; ++col) {
@@ -196,14 +201,19 @@ TEST(TableLayoutContent, EveryColumnFitsThePropertyTable)
 constexpr int kBoxWidth = 330;
 constexpr int kBoxHeight = 80;
 
-TEST(QuestionBoxContent, EveryCellShowsWholeWithItsCaption)
+using QuestionBoxContent = EditionLayout;
+
+TEST_P(QuestionBoxContent, EveryCellShowsWholeWithItsCaption)
 {
     for (int col = 1; col <= kb().ColumnCount && col <= kColumns; ++col) {
         const std::string title = kb().GetColumnTitle(col);
         SCOPED_TRACE("column " + std::to_string(col) + " " + shown(title));
-        // The tree game asks with the caption "Wähle Pfad für <title>:".
-        const QSize caption = textSize(unicodeToCp1252(QStringLiteral("Wähle Pfad für ")) + title + ":", 10);
-        EXPECT_LE(40 + caption.width(), kBoxWidth);
+        // The tree game asks with the caption "Wähle Pfad für <title>:"; an English game would
+        // need its own words there.
+        for (const char* ask : edition().pathQuestionCaptions) {
+            const QSize caption = textSize(unicodeToCp1252(QString::fromUtf8(ask)) + title + ":", 10);
+            EXPECT_LE(40 + caption.width(), kBoxWidth) << ask;
+        }
 
         for (int row = 1; row <= kRows; ++row) {
             if (kb().GetCell(col, row) == KnowledgeBase::NoValue)
@@ -237,5 +247,8 @@ TEST(QuestionBoxContent, EveryCellShowsWholeWithItsCaption)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, TableLayoutContent, ::testing::ValuesIn(kEditions), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, QuestionBoxContent, ::testing::ValuesIn(kEditions), EditionName());
 
 } // namespace

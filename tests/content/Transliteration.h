@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one German transliteration the game's texts use for the Sephiroth and the Hebrew letters
-// (docs/knowledge-base.md, "Transliteration"), and spellings of the same names from other systems,
-// which must not stand beside it.
+// The one German transliteration the game's texts use for the Sephiroth and the Hebrew letters, the
+// one English transliteration of the English knowledge base (docs/knowledge-base.md,
+// "Transliteration" and "The English file"), and for each the spellings of the same names from
+// other systems, which must not stand beside it.
 #pragma once
 
 #include <array>
@@ -24,6 +25,21 @@ inline constexpr const char* kOtherSpellings[] = {"Alef", "Daled", "Dalet", "Heh
     "Tzadi", "Tzade", "Zaddi", "Qoph", "Qof", "Kof", "Resh", "Shin", "Tau", "Tav", "Keter",
     "Chokmah", "Chochma", "Hokhmah", "Netzach", "Netsach", "Jessod", "Yesod", "Malkuth", "Malchut",
     "Tiferet", "Gevurah"};
+
+// The English names, rows 1..10 and paths 11..32 as above.
+inline constexpr std::array<const char*, 10> kEnglishSephirothNames = {"Kether", "Chokmah", "Binah",
+    "Chesed", "Geburah", "Tiphareth", "Netzach", "Hod", "Yesod", "Malkuth"};
+inline constexpr std::array<const char*, 22> kEnglishLetterNames = {"Aleph", "Beth", "Gimel",
+    "Daleth", "Heh", "Vav", "Zayin", "Cheth", "Teth", "Yod", "Kaph", "Lamed", "Mem", "Nun", "Samek",
+    "Ayin", "Peh", "Tzaddi", "Qoph", "Resh", "Shin", "Tav"};
+
+// The same names as the German file and other English systems write them. "Samekh" writes the
+// soft kaph kh where Chokmah and Malkuth write k; "Vau" and "Tau" write vav as u.
+inline constexpr const char* kEnglishOtherSpellings[] = {"Alef", "Daled", "Dalet", "He", "Vau",
+    "Waw", "Zain", "Sajin", "Chet", "Het", "Tet", "Jod", "Kaf", "Samekh", "Samech", "Ayn", "Ajin",
+    "Pe", "Zade", "Tzadi", "Tzade", "Tsaddi", "Koph", "Qof", "Resch", "Schin", "Tau", "Taw",
+    "Keter", "Chochmah", "Chokhmah", "Hokhmah", "Nezach", "Netsach", "Jesod", "Malchuth",
+    "Malkhuth", "Malkhut", "Tiferet", "Tifereth", "Gevurah"};
 
 // The runs of ASCII letters in a text: in the knowledge base "_" and "-" join words into one cell,
 // so they separate words here, as every other character does.
