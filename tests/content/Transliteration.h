@@ -30,14 +30,13 @@ inline constexpr const char* kOtherSpellings[] = {"Alef", "Daled", "Dalet", "Heh
 inline constexpr std::array<const char*, 10> kEnglishSephirothNames = {"Kether", "Chokmah", "Binah",
     "Chesed", "Geburah", "Tiphareth", "Netzach", "Hod", "Yesod", "Malkuth"};
 inline constexpr std::array<const char*, 22> kEnglishLetterNames = {"Aleph", "Beth", "Gimel",
-    "Daleth", "Heh", "Vav", "Zayin", "Cheth", "Teth", "Yod", "Kaph", "Lamed", "Mem", "Nun", "Samek",
-    "Ayin", "Peh", "Tzaddi", "Qoph", "Resh", "Shin", "Tav"};
+    "Daleth", "Heh", "Vav", "Zayin", "Cheth", "Teth", "Yod", "Kaph", "Lamed", "Mem", "Nun", "Samekh",
+    "Ayin", "Peh", "Tzaddi", "Qoph", "Resh", "Shin", "Tau"};
 
-// The same names as the German file and other English systems write them. "Samekh" writes the
-// soft kaph kh where Chokmah and Malkuth write k; "Vau" and "Tau" write vav as u.
+// The same names as the German file and other English systems write them.
 inline constexpr const char* kEnglishOtherSpellings[] = {"Alef", "Daled", "Dalet", "He", "Vau",
-    "Waw", "Zain", "Sajin", "Chet", "Het", "Tet", "Jod", "Kaf", "Samekh", "Samech", "Ayn", "Ajin",
-    "Pe", "Zade", "Tzadi", "Tzade", "Tsaddi", "Koph", "Qof", "Resch", "Schin", "Tau", "Taw",
+    "Waw", "Zain", "Sajin", "Chet", "Het", "Tet", "Jod", "Kaf", "Samek", "Samech", "Ayn", "Ajin",
+    "Pe", "Zade", "Tzadi", "Tzade", "Tsaddi", "Koph", "Qof", "Resch", "Schin", "Tav", "Taw",
     "Keter", "Chochmah", "Chokhmah", "Hokhmah", "Nezach", "Netsach", "Jesod", "Malchuth",
     "Malkhuth", "Malkhut", "Tiferet", "Tifereth", "Gevurah"};
 
