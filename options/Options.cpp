@@ -34,7 +34,7 @@ struct Setting {
 
 // Save's order: when a line holds several keys, the last one here decides what it receives.
 // A missing file starts with the keys of the template, in this order.
-constexpr std::array<Setting, 14> kSettings{{
+constexpr std::array<Setting, 15> kSettings{{
     {"level", &StoredSettings::Level, nullptr, true},
     {"gametype", &StoredSettings::GameType, nullptr, true},
     {"sound", &StoredSettings::SoundBits, nullptr, true},
@@ -49,6 +49,7 @@ constexpr std::array<Setting, 14> kSettings{{
     {"review", nullptr, &StoredSettings::Review, true},
     {"drillall", nullptr, &StoredSettings::DrillAll, true, false},
     {"newperday", &StoredSettings::NewPerDay, nullptr, true, false},
+    {"language", &StoredSettings::Language, nullptr, true, false},
 }};
 
 // Files written before these settings existed have no line for them, and mean the default.
@@ -57,10 +58,11 @@ struct LaterKey {
     // Whether the setting differs from its default, so that the line must be added.
     bool (*changed)(const StoredSettings&);
 };
-constexpr std::array<LaterKey, 3> kLaterKeys{{
+constexpr std::array<LaterKey, 4> kLaterKeys{{
     {"review", [](const StoredSettings& s) { return !s.Review; }},
     {"drillall", [](const StoredSettings& s) { return s.DrillAll; }},
     {"newperday", [](const StoredSettings& s) { return s.NewPerDay != DefaultNewCellsPerDay; }},
+    {"language", [](const StoredSettings& s) { return s.Language != 0; }},
 }};
 
 bool isComment(const std::string& line)

@@ -37,6 +37,7 @@ Settings settingsFrom(const StoredSettings& stored)
         .drillAllColumns = stored.DrillAll,
         .newCellsPerDay = stored.NewPerDay >= 0 && stored.NewPerDay <= MostNewCellsPerDay ? stored.NewPerDay
                                                                                       : defaults.newCellsPerDay,
+        .language = settingOr(stored.Language, Language::System, Language::English, defaults.language),
     };
 }
 
@@ -57,6 +58,7 @@ StoredSettings storedFrom(const Settings& settings)
         .Review = settings.review,
         .DrillAll = settings.drillAllColumns,
         .NewPerDay = settings.newCellsPerDay,
+        .Language = storedNumber(settings.language),
     };
 }
 

@@ -24,6 +24,13 @@ enum class TimeMode : int {
     Tight = 2,     // "zu wenig"
 };
 
+// The language of the texts and of the knowledge base; a change takes effect at the next start.
+enum class Language : int {
+    System = 0,   // "wie das System": English for an English locale, German for any other
+    German = 1,   // "Deutsch"
+    English = 2,  // "English"
+};
+
 enum class WindowState : int {
     Normal = 0,
     Minimised = 1,
@@ -66,6 +73,7 @@ struct Settings {
     bool drillAllColumns = false;
     // At most this many cells never asked before are brought into drills per day.
     int newCellsPerDay = DefaultNewCellsPerDay;
+    Language language = Language::System;
 
     bool operator==(const Settings&) const = default;
 };
@@ -87,6 +95,7 @@ struct StoredSettings {
     bool Review = true;
     bool DrillAll = false;
     int NewPerDay = DefaultNewCellsPerDay;
+    int Language = 0;
 
     bool operator==(const StoredSettings&) const = default;
 };

@@ -544,3 +544,49 @@ TEST(OptionsTest, AFileWithoutTheReviewLineGetsOneOnlyWhenTheReviewIsTurnedOff)
     ASSERT_TRUE(options.Save());
     EXPECT_EQ(dir.read("options.cfg"), older + keyLine("review", "1") + "\n");
 }
+
+// The settings added after the first files: a file without their line means the default and keeps
+// its lines while the setting stays there; leaving the default adds the line, read back next start.
+TEST(OptionsTest, LaterSettingsGetTheirLineOnlyWhenTheyLeaveTheirDefault)
+{
+    struct Case {
+        std::string key;
+        std::string value;
+        void (*change)(Settings&);
+    };
+    const Case cases[] = {
+        {"drillall", "1", [](Settings& s) { s.drillAllColumns = true; }},
+        {"newperday", "5", [](Settings& s) { s.newCellsPerDay = 5; }},
+        {"language", "2", [](Settings& s) { s.language = Language::English; }},
+        {"language", "1", [](Settings& s) { s.language = Language::German; }},
+    };
+    const std::string older = keyLine("level", "1") + "\n" + keyLine("review", "1") + "\n";
+    for (const Case& later : cases) {
+        SCOPED_TRACE(later.key + " " + later.value);
+        TempDir dir;
+        Options options(dir.write("options.cfg", older));
+        EXPECT_EQ(options.settings().language, Language::System);
+        ASSERT_TRUE(options.Save());
+        EXPECT_EQ(dir.read("options.cfg"), older);
+
+        Settings changed = options.settings();
+        later.change(changed);
+        options.setSettings(changed);
+        ASSERT_TRUE(options.Save());
+        EXPECT_EQ(dir.read("options.cfg"), older + keyLine(later.key, later.value) + "\n");
+        EXPECT_EQ(Options(dir.path("options.cfg")).settings(), changed);
+    }
+}
+
+// The language line names no other setting: a reader that does not know it (as the versions
+// before it) takes nothing from it, and a value it cannot hold means "as the system".
+TEST(OptionsTest, TheLanguageLineSetsTheLanguageOnly)
+{
+    TempDir dir;
+    EXPECT_EQ(Options(dir.write("options.cfg", keyLine("language", "2") + "\n")).settings(),
+              Settings{.language = Language::English});
+    for (const char* unusable : {"3", "-1", "20"}) {
+        EXPECT_EQ(Options(dir.write("options.cfg", keyLine("language", unusable) + "\n")).settings(), Settings{})
+            << unusable;
+    }
+}
