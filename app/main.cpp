@@ -5,12 +5,16 @@
 #include "CommandLine.h"
 #include "FontConfigWarmUp.h"
 #include "HelpDialog.h"
+#include "Edition.h"
 #include "HighScoreWindow.h"
+#include "Language.h"
 #include "MainWindow.h"
+#include "Options.h"
 #include "QtSoundBackend.h"
 #include "SessionEnd.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include <memory>
@@ -26,6 +30,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmere.png")));
 
+    // The language is chosen once, at start: the player's choice, or the system's.
+    const Language spoken = spokenLanguage(Options().settings().language);
+    const Edition edition = editionFor(spoken, [](const std::string& path) {
+        return QFile::exists(QFile::decodeName(path.c_str()));
+    });
+
     QtSoundBackend sound;
     // The dialogs are built when they are first needed (the documentation reads the help file,
     // the high scores read their file, once each) and live as long as the window.
@@ -35,8 +45,8 @@ int main(int argc, char* argv[])
     MainWindow window(sound, {
         [&] { return (highScores = std::make_unique<HighScoreWindow>()).get(); },
         [&] { return (about = std::make_unique<AboutDialog>()).get(); },
-        [&] { return (help = std::make_unique<HelpDialog>()).get(); },
-    });
+        [&] { return (help = std::make_unique<HelpDialog>(edition.helpText)).get(); },
+    }, edition);
     window.show();
     closeOnSessionEnd(&window);
     return QApplication::exec();

@@ -470,11 +470,13 @@ void countUp(int& count)
 
 CellKey cellKeyOf(const KnowledgeBase& base, int column, int row)
 {
+    // A translated base's cells go by the names of the base it translates.
+    const KnowledgeBase& names = base.HistoryNames();
     // The whole cell as written, markup and all; only the blank that ends it in the file goes.
-    std::string cell = base.GetCell(column, row);
+    std::string cell = names.GetCell(column, row);
     if (cell != KnowledgeBase::NoValue && cell.ends_with(' '))
         cell.pop_back();
-    return {utf8Of(base.GetColumnTitle(column)), row, utf8Of(cell)};
+    return {utf8Of(names.GetColumnTitle(column)), row, utf8Of(cell)};
 }
 
 QDateTime lastAnswerAsOf(const CellRecord& record, const QDateTime& now)

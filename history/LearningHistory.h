@@ -30,7 +30,7 @@ struct CellKey {
     bool operator==(const CellKey&) const = default;
 };
 
-// The key of the knowledge base's cell (column 1.., row 1..32).
+// The key of the knowledge base's cell (column 1.., row 1..32), in the names of its HistoryNames().
 CellKey cellKeyOf(const KnowledgeBase& base, int column, int row);
 
 struct CellRecord {

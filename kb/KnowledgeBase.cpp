@@ -152,3 +152,19 @@ std::string KnowledgeBase::MarkupPart(const std::string& s)
         return {};
     return s.substr(p, count);
 }
+
+bool sameCellsAndPictures(const KnowledgeBase& a, const KnowledgeBase& b)
+{
+    if (a.ColumnCount != b.ColumnCount || a.ColumnCount == 0)
+        return false;
+    for (int col = 1; col <= a.ColumnCount; ++col) {
+        for (int row = 1; row <= KnowledgeBase::MaxRows; ++row) {
+            const std::string cellA = a.GetCell(col, row);
+            const std::string cellB = b.GetCell(col, row);
+            if ((cellA == KnowledgeBase::NoValue) != (cellB == KnowledgeBase::NoValue)
+                || KnowledgeBase::MarkupPart(cellA) != KnowledgeBase::MarkupPart(cellB))
+                return false;
+        }
+    }
+    return true;
+}

@@ -6,6 +6,7 @@
 #include "LineList.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     std::string GetCellText(int col, int row) const;
     std::string GetCellMarkup(int col, int row) const;
 
+    // The knowledge base whose column titles and cells name this one's cells in the learning
+    // history: this one, unless it is a translation of another that names them.
+    const KnowledgeBase& HistoryNames() const { return historyNames_ ? *historyNames_ : *this; }
+    void SetHistoryNames(std::shared_ptr<const KnowledgeBase> names) { historyNames_ = std::move(names); }
+
     // The text part and the markup content of a raw cell or a column name.
     static std::string TextPart(const std::string& s);
     static std::string MarkupPart(const std::string& s);
@@ -44,7 +50,13 @@ public:
     std::vector<std::string> Lines;
 
 private:
+    std::shared_ptr<const KnowledgeBase> historyNames_;
+
     void load(const std::string& path);
     void readHeaderLine(int lineIndex);
     std::string CutCell(int startPos, int lineIndex) const;
 };
+
+// Whether the two knowledge bases have the same columns with the same cells filled and the same
+// pictures in them: one can be a translation of the other.
+bool sameCellsAndPictures(const KnowledgeBase& a, const KnowledgeBase& b);

@@ -62,9 +62,10 @@ QProgressBar* makeVerticalBar(QWidget* parent)
 
 } // namespace
 
-MainWindow::MainWindow(SoundBackend& soundBackend, Dialogs dialogs)
+MainWindow::MainWindow(SoundBackend& soundBackend, Dialogs dialogs, Edition edition)
     : soundBackend_(soundBackend)
     , dialogs_(std::move(dialogs))
+    , edition_(std::move(edition))
     , pause_([this](int ms) { Pause(this, ms); })
     , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen konnten"))
 {
@@ -177,7 +178,13 @@ void MainWindow::createParts()
     tree_ = std::make_unique<SimpleTree>(&treeBox_->canvas(), &spherePictures_, 140, 25, [this](int ms) { pause_(ms); });
     spotlight_ = std::make_unique<TreeSpotlight>(*tree_);
     debugLines_ = std::make_unique<ListBoxLines>(debugList_);
-    knowledgeBase_ = std::make_unique<KnowledgeBase>(debugLines_.get());
+    knowledgeBase_ = std::make_unique<KnowledgeBase>(debugLines_.get(), edition_.knowledgeBase);
+    if (!edition_.historyNames.empty()) {
+        auto names = std::make_shared<const KnowledgeBase>(nullptr, edition_.historyNames);
+        // A translation keeps the history of the base it translates; another base keeps its own.
+        if (sameCellsAndPictures(*knowledgeBase_, *names))
+            knowledgeBase_->SetHistoryNames(std::move(names));
+    }
     options_ = std::make_unique<Options>();
     session_ = std::make_unique<PlaySession>(*knowledgeBase_, *random_);
     session_->apply(options_->settings());

@@ -18,6 +18,7 @@
 #include "AnswerLog.h"
 #include "Compositor.h"
 #include "DialogOnDemand.h"
+#include "Edition.h"
 #include "HighScoreDialog.h"
 #include "Hover.h"
 #include "ImageList.h"
@@ -98,9 +99,9 @@ public:
         DialogOnDemand<QDialog> Help;
     };
 
-    // Creates the owned objects and loads the knowledge base and options from the working
-    // directory; pictures are loaded at the first paint.
-    MainWindow(SoundBackend& soundBackend, Dialogs dialogs);
+    // Creates the owned objects and loads the edition's knowledge base and the options from the
+    // working directory; pictures are loaded at the first paint.
+    MainWindow(SoundBackend& soundBackend, Dialogs dialogs, Edition edition = {});
     ~MainWindow() override;
 
     // The pauses after an answer; tests replace them so that nothing waits.
@@ -202,6 +203,8 @@ private:
     QAction* addSwitch(QMenu* menu, const QString& caption, std::function<bool(const Settings&)> isOn,
                        std::function<void(Settings&)> flip);
     QAction* addSwitch(QMenu* menu, const QString& caption, bool Settings::*setting);
+    // "Sprache": the language of the next start.
+    void addLanguageMenu(QMenu* optionsMenu);
     void addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch which);
     void setAllSounds(bool on);
     void showSettingsInMenu(const Settings& settings);
@@ -345,6 +348,7 @@ private:
 
     SoundBackend& soundBackend_;
     Dialogs dialogs_;
+    const Edition edition_;
     std::unique_ptr<ListBoxLines> debugLines_;
     PauseFunction pause_;
     ErrorReport errorReport_;

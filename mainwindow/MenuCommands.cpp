@@ -118,6 +118,7 @@ void MainWindow::createMenu()
     addSwitch(optionsMenu, QStringLiteral("Schattierung der Ausgabebox"), &Settings::shade);
     optionsMenu->addSeparator();
     addSwitch(optionsMenu, QStringLiteral("Rückblick nach dem Spiel"), &Settings::review);
+    addLanguageMenu(optionsMenu);
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     helpItem_ = helpMenu->addAction(QStringLiteral("Dokumentation"));

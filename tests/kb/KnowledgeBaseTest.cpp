@@ -283,3 +283,33 @@ TEST(KnowledgeBaseBadInput, VeryLongLinesAndBinaryGarbageNeverCrash)
 }
 
 } // namespace
+
+// A translation has the same cells filled with the same pictures; any other difference of shape
+// makes it another knowledge base, whose cells keep their own history.
+TEST(KnowledgeBaseTranslation, SameCellsAndPicturesMeansATranslation)
+{
+    const Loaded original(exampleFile);
+    struct Case {
+        const char* what;
+        std::string file;
+        bool translation;
+    };
+    const Case cases[] = {
+        {"other words", "#   No  Colour_A    Sign<2>\n--------------------------------\n"
+                        "    1   Red         heb_b<heb:1>\n    2   Blue_Grey   <astro:3+4>\n    3               x/<y\n",
+            true},
+        {"a cell filled that was empty", "#   Nr  Farbe_A     Zeichen<2>\n--------------------------------\n"
+                                         "    1   Rot         heb_a<heb:1>\n    2   Blau_Grau   <astro:3+4>\n    3   Gelb        x/<y\n",
+            false},
+        {"another picture", "#   Nr  Farbe_A     Zeichen<2>\n--------------------------------\n"
+                            "    1   Rot         heb_a<heb:2>\n    2   Blau_Grau   <astro:3+4>\n    3               x/<y\n",
+            false},
+        {"a column less", "#   Nr  Farbe_A\n-------------------\n    1   Rot\n    2   Blau_Grau\n    3\n", false},
+        {"nothing read", "", false},
+    };
+    for (const Case& c : cases) {
+        const Loaded other(c.file);
+        EXPECT_EQ(sameCellsAndPictures(original.db, other.db), c.translation) << c.what;
+        EXPECT_EQ(sameCellsAndPictures(other.db, original.db), c.translation) << c.what;
+    }
+}

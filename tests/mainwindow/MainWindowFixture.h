@@ -144,12 +144,14 @@ struct RecordingHighScores final : HighScoreDialog {
 // test drives time itself.
 class Window {
 public:
-    Window()
-        : window(sound, {[this] {
-                             ++highScoreBuilds;
-                             return &highScores;
-                         },
-                         {}, {}})
+    explicit Window(Edition edition = {})
+        : window(sound,
+                 {[this] {
+                      ++highScoreBuilds;
+                      return &highScores;
+                  },
+                  {}, {}},
+                 std::move(edition))
         , probe(window)
     {
         window.setPause([this](int ms) { pauses.push_back(ms); });

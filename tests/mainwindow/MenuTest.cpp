@@ -36,7 +36,7 @@ std::vector<std::vector<QString>> marksByGroup(MainWindow& window)
 void expectOneMarkEach(MainWindow& window, const std::string& when)
 {
     const auto groups = marksByGroup(window);
-    ASSERT_EQ(groups.size(), 5u) << when;
+    ASSERT_EQ(groups.size(), 6u) << when;
     for (const auto& marks : groups)
         EXPECT_EQ(marks.size(), 1u) << when << ": marked " << marks.size();
     for (QActionGroup* group : window.findChildren<QActionGroup*>())
@@ -55,6 +55,8 @@ TEST(Menu, AfterARestartEachRadioGroupShowsTheStoredSettingAlone)
         {p.columnItem(3)->text()},
         // New cells per day: a file without the line means the default.
         {QStringLiteral("10")},
+        // The language: a file without the line leaves it to the system.
+        {QStringLiteral("wie das System")},
     };
     EXPECT_EQ(marksByGroup(r.w->window), expected);
 }

@@ -22,7 +22,7 @@ struct FolderFiles {
 
 class WindowFixture {
 public:
-    explicit WindowFixture(const FolderFiles& files = {})
+    explicit WindowFixture(const FolderFiles& files = {}, Edition edition = {})
     {
         if (!files.knowledgeBase.empty())
             folder.write("Daten/Kabb.odb", files.knowledgeBase);
@@ -30,7 +30,7 @@ public:
             folder.write("Daten/options.cfg", files.options);
         if (!files.history.empty())
             folder.write("Daten/lernstand.tsv", files.history);
-        w = std::make_unique<Window>();
+        w = std::make_unique<Window>(std::move(edition));
     }
 
     MainWindowProbe& probe() { return w->probe; }
