@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shipped options template Daten/options.cfg and help text Daten/help.txt: the template reads
-// as a fresh start and survives a save byte for byte; the help is rich text that the help dialog's
-// reader understands.
+// The shipped options template Daten/options.cfg and help texts Daten/help.txt and
+// Daten/help.en.txt: the template reads as a fresh start and survives a save byte for byte; each
+// help is rich text that the help dialog's reader understands, and the English one translates the
+// German one paragraph for paragraph.
 #include "Conversions.h"
 #include "Cp1252.h"
+#include "Editions.h"
+#include "KnowledgeBase.h"
 #include "Options.h"
 #include "OptionsSettings.h"
 #include "RtfReader.h"
@@ -16,6 +19,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -118,9 +122,44 @@ const std::set<std::string> kReadableControlWords = {"rtf", "ansi", "ansicpg", "
     "f", "fswiss", "fnil", "fcharset", "fs", "b", "i", "ul", "ulnone", "par", "pard", "plain",
     "tab", "bullet", "li", "fi", "sa", "sb", "qc", "line"};
 
-TEST(HelpTextContent, IsRichTextWithBalancedGroups)
+// The help in each language the game speaks. Each names the letters, the Sephiroth and the columns
+// as the knowledge base of its language does.
+struct HelpEdition {
+    const KnowledgeBaseEdition* knowledgeBase;
+    const char* fileName;
+    // The intelligences (in any case), the text they come from, and the book Westcott prints that
+    // text after.
+    const char* intelligence;
+    const char* source;
+    const char* book;
+    // The items of the language menu, as the help names them.
+    std::array<const char*, 3> languageChoices;
+
+    std::string path() const { return kDataDir + "/" + fileName; }
+};
+
+const HelpEdition kGermanHelp{&kGermanEdition, "help.txt", "Intelligenz", "32 Pfade der Weisheit",
+    "Sepher Jezirah", {"Deutsch", "English", "wie das System"}};
+const HelpEdition kEnglishHelp{&kEnglishEdition, "help.en.txt", "intelligence", "32 Paths of Wisdom",
+    "Sepher Yetzirah", {"Deutsch", "English", "as the system"}};
+const HelpEdition* const kHelpEditions[] = {&kGermanHelp, &kEnglishHelp};
+
+void PrintTo(const HelpEdition* help, std::ostream* os)
 {
-    const std::string rtf = fileBytes(kDataDir + "/help.txt");
+    *os << help->fileName;
+}
+
+// Every test below runs over both help files.
+class HelpTextContent : public ::testing::TestWithParam<const HelpEdition*> {
+protected:
+    const HelpEdition& help() const { return *GetParam(); }
+    std::string bytes() const { return fileBytes(help().path()); }
+    RtfDocument document() const { return parseRtf(bytes()); }
+};
+
+TEST_P(HelpTextContent, IsRichTextWithBalancedGroups)
+{
+    const std::string rtf = bytes();
     ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(rtf.find("\\ansicpg1252"), std::string::npos);
     int depth = 0;
@@ -143,9 +182,9 @@ TEST(HelpTextContent, IsRichTextWithBalancedGroups)
     EXPECT_EQ(rtf.find_first_not_of(" \n", closed + 1), std::string::npos);
 }
 
-TEST(HelpTextContent, UsesOnlyFormattingTheHelpDialogReads)
+TEST_P(HelpTextContent, UsesOnlyFormattingTheHelpDialogReads)
 {
-    const std::string rtf = fileBytes(kDataDir + "/help.txt");
+    const std::string rtf = bytes();
     ASSERT_FALSE(rtf.empty());
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const auto c = static_cast<unsigned char>(rtf[i]);
@@ -178,20 +217,21 @@ TEST(HelpTextContent, UsesOnlyFormattingTheHelpDialogReads)
     }
 }
 
-TEST(HelpTextContent, CreditsTheIntelligencesToTheThirtyTwoPathsOfWisdom)
+TEST_P(HelpTextContent, CreditsTheIntelligencesToTheThirtyTwoPathsOfWisdom)
 {
-    // The intelligences are not the Sepher Jezirah's: they come from "Die 32 Pfade der Weisheit",
-    // which Westcott prints after his translation of it. Every sentence that speaks of them names
-    // that text before it names the Sepher Jezirah, if it does at all.
-    const QString help = parseRtf(fileBytes(kDataDir + "/help.txt")).text();
-    const QString source = QStringLiteral("32 Pfade der Weisheit");
-    const QString book = QStringLiteral("Sepher Jezirah");
+    // The intelligences are not the Sepher Yetzirah's: they come from "The 32 Paths of Wisdom" ("Die
+    // 32 Pfade der Weisheit"), which Westcott prints after his translation of it. Every sentence
+    // that speaks of them names that text before it names the book, if it does at all.
+    const QString text = document().text();
+    const QString intelligence = QString::fromUtf8(help().intelligence);
+    const QString source = QString::fromUtf8(help().source);
+    const QString book = QString::fromUtf8(help().book);
     int mentions = 0;
-    for (qsizetype at = help.indexOf(QStringLiteral("Intelligenz")); at >= 0;
-         at = help.indexOf(QStringLiteral("Intelligenz"), at + 1)) {
+    for (qsizetype at = text.indexOf(intelligence, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(intelligence, at + 1, Qt::CaseInsensitive)) {
         ++mentions;
-        const qsizetype end = help.indexOf(QLatin1Char('.'), at);
-        const QString sentence = help.mid(at, end < 0 ? -1 : end - at);
+        const qsizetype end = text.indexOf(QLatin1Char('.'), at);
+        const QString sentence = text.mid(at, end < 0 ? -1 : end - at);
         SCOPED_TRACE(sentence.toStdString());
         const qsizetype named = sentence.indexOf(source);
         EXPECT_GE(named, 0) << "the intelligences without their source";
@@ -201,19 +241,106 @@ TEST(HelpTextContent, CreditsTheIntelligencesToTheThirtyTwoPathsOfWisdom)
         }
     }
     EXPECT_GE(mentions, 2) << "the introduction and the list of columns both speak of the intelligences";
+    EXPECT_TRUE(text.contains(book)) << "the book, for the letter classes, in this language's spelling";
 }
 
-TEST(HelpTextContent, SpellsLettersAndSephirothAsTheKnowledgeBaseDoes)
+TEST_P(HelpTextContent, SpellsLettersAndSephirothAsTheKnowledgeBaseDoes)
 {
-    const QString help = parseRtf(fileBytes(kDataDir + "/help.txt")).text();
-    const std::vector<std::string> words = asciiWords(help.toStdString());
+    const QString text = document().text();
+    const std::vector<std::string> words = asciiWords(text.toStdString());
     ASSERT_FALSE(words.empty());
-    for (const char* other : kOtherSpellings) {
+    const KnowledgeBaseEdition& names = *help().knowledgeBase;
+    for (const char* other : names.otherSpellings) {
         EXPECT_EQ(std::count(words.begin(), words.end(), other), 0) << other;
     }
     // The help names the first and the last path's letter.
-    for (const char* name : {kLetterNames.front(), kLetterNames.back()}) {
+    for (const char* name : {names.letters->front(), names.letters->back()}) {
         EXPECT_NE(std::count(words.begin(), words.end(), name), 0) << name;
+    }
+}
+
+// The list of columns names each column in bold by the title its knowledge base gives it, so that
+// a player finds it again in the start-column menu and in the question box.
+TEST_P(HelpTextContent, NamesEveryColumnByItsTitleInTheKnowledgeBase)
+{
+    std::set<QString> boldNames;
+    for (const RtfParagraph& paragraph : document().Paragraphs) {
+        for (const RtfRun& run : paragraph.Runs) {
+            if (!run.Format.Bold)
+                continue;
+            QString names = run.Text;
+            names.replace(QLatin1Char(':'), QLatin1Char(','));
+            for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                boldNames.insert(name.trimmed());
+        }
+    }
+    const KnowledgeBase& kb = loadedKnowledgeBase(*help().knowledgeBase);
+    ASSERT_GT(kb.ColumnCount, 0);
+    for (int col = 1; col <= kb.ColumnCount; ++col) {
+        const QString title = cp1252ToUnicode(kb.GetColumnTitle(col));
+        EXPECT_TRUE(boldNames.count(title)) << "column " << col << " " << title.toStdString();
+    }
+}
+
+// The example of a question is quoted as the game of that language asks it: with the last of the
+// edition's captions, which is its own language's.
+TEST_P(HelpTextContent, QuotesTheQuestionWithTheCaptionOfItsLanguage)
+{
+    const KnowledgeBaseEdition& names = *help().knowledgeBase;
+    const QString question = QString::fromUtf8(names.pathQuestionCaptions.back())
+        + QString::fromUtf8(names.title(Column::Meaning)) + QLatin1Char(':');
+    EXPECT_TRUE(document().text().contains(question)) << question.toStdString();
+}
+
+TEST_P(HelpTextContent, NamesTheChoicesOfTheLanguageMenuInBold)
+{
+    std::set<QString> bold;
+    for (const RtfParagraph& paragraph : document().Paragraphs) {
+        for (const RtfRun& run : paragraph.Runs) {
+            if (run.Format.Bold)
+                bold.insert(run.Text);
+        }
+    }
+    for (const char* choice : help().languageChoices)
+        EXPECT_TRUE(bold.count(QString::fromUtf8(choice))) << choice;
+}
+
+// Test names: ".../German", ".../English".
+struct HelpLanguageName {
+    std::string operator()(const ::testing::TestParamInfo<const HelpEdition*>& param) const
+    {
+        return param.param->knowledgeBase->language;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpTextContent, ::testing::ValuesIn(kHelpEditions), HelpLanguageName());
+
+// A heading, a list item and a plain paragraph: what the help's formatting makes of a paragraph.
+std::string shapeOf(const RtfParagraph& paragraph)
+{
+    std::string shape = std::to_string(static_cast<int>(paragraph.Alignment)) + " li"
+        + std::to_string(paragraph.LeftIndent) + " fi" + std::to_string(paragraph.FirstIndent) + " sb"
+        + std::to_string(paragraph.SpaceBefore) + " sa" + std::to_string(paragraph.SpaceAfter);
+    if (!paragraph.Runs.empty()) {
+        const RtfRun& first = paragraph.Runs.front();
+        shape += " fs" + std::to_string(first.Format.HalfPoints) + (first.Format.Bold ? " bold" : "");
+        shape += first.Text.startsWith(QStringLiteral("\u2022\t")) ? " bullet" : "";
+    }
+    return shape;
+}
+
+// The English help translates the German one paragraph for paragraph: the same headings, lists
+// and paragraphs in the same order, so neither help leaves out what the other explains.
+TEST(HelpTextTranslation, EnglishHelpFollowsTheGermanParagraphForParagraph)
+{
+    const RtfDocument german = parseRtf(fileBytes(kGermanHelp.path()));
+    const RtfDocument english = parseRtf(fileBytes(kEnglishHelp.path()));
+    ASSERT_FALSE(german.Paragraphs.empty());
+    ASSERT_EQ(english.Paragraphs.size(), german.Paragraphs.size());
+    for (std::size_t k = 0; k < german.Paragraphs.size(); ++k) {
+        EXPECT_EQ(shapeOf(english.Paragraphs[k]), shapeOf(german.Paragraphs[k]))
+            << "paragraph " << k << ":\n  " << english.Paragraphs[k].text().left(60).toStdString()
+            << "\n  " << german.Paragraphs[k].text().left(60).toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The documentation dialog offscreen: its layout, the three kinds of help file (RTF, plain text,
-// none), scrolling, read-only text and the OK button.
+// none), the German and the English help the game ships, scrolling, read-only text and the OK
+// button.
 #include "HelpDialog.h"
 #include "TempDir.h"
 
@@ -14,6 +15,10 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,19 +94,46 @@ TEST(HelpDialog, RtfHelpFileIsShownFormatted)
     EXPECT_FALSE(allBold(heading.next()));
 }
 
+// The English help lies beside the German one.
+std::string englishHelpFile()
+{
+    return std::filesystem::path(QUILLMERE_HELP_FILE).replace_filename("help.en.txt").string();
+}
+
+// The shipped help files, German and English: read as rich text, with bold headings, their
+// Windows-1252 characters right, and no markup the reader does not know showing as text.
 TEST(HelpDialog, ShippedHelpFileShowsItsHeadingsBold)
 {
-    HelpDialog form(QUILLMERE_HELP_FILE);
-    ASSERT_TRUE(form.helpFileRead());
-    const QTextDocument& document = *form.helpText->document();
-    for (const char* heading : {"Ein Spiel starten", "Punkte und HighScores", "Die Spalten der Wissensbasis"}) {
-        const QTextBlock block = findBlock(document, QString::fromUtf8(heading));
-        ASSERT_TRUE(block.isValid()) << heading;
-        EXPECT_TRUE(allBold(block)) << heading;
+    struct Case {
+        std::string path;
+        std::vector<const char*> headings;
+        const char* wordBeyondAscii;
+    };
+    const Case cases[] = {
+        {QUILLMERE_HELP_FILE, {"Ein Spiel starten", "Punkte und HighScores", "Die Spalten der Wissensbasis"},
+            "Planetensphären"},
+        {englishHelpFile(),
+            {"Quillmere – Learning the Tree of Life", "Starting a game", "Points and high scores",
+                "The columns of the knowledge base"},
+            "“intelligences”"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        HelpDialog form(c.path);
+        ASSERT_TRUE(form.helpFileRead());
+        const QTextDocument& document = *form.helpText->document();
+        for (const char* heading : c.headings) {
+            const QTextBlock block = findBlock(document, QString::fromUtf8(heading));
+            ASSERT_TRUE(block.isValid()) << heading;
+            EXPECT_TRUE(allBold(block)) << heading;
+        }
+        const QString text = document.toPlainText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.wordBeyondAscii))) << c.wordBeyondAscii;
+        for (const char* leak : {"\\", "{", "}", "rtf1", "fonttbl", "Arial", "ansicpg", "\xc3\x83"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(leak))) << leak;
+        // The box opens at the top of the text.
+        EXPECT_EQ(form.helpText->textCursor().position(), 0);
     }
-    EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Planetensphären")));
-    // The box opens at the top of the text.
-    EXPECT_EQ(form.helpText->textCursor().position(), 0);
 }
 
 TEST(HelpDialog, PlainTextHelpFileIsShownLineByLineUnformatted)
