@@ -24,7 +24,9 @@ expected=(
     games/quillmere
     libexec/quillmere/quillmere
     share/games/quillmere/Daten/Kabb.odb
+    share/games/quillmere/Daten/Kabb.en.odb
     share/games/quillmere/Daten/help.txt
+    share/games/quillmere/Daten/help.en.txt
     share/games/quillmere/Daten/options.cfg
     share/games/quillmere/Bauteile/Hintergrund.jpg
     share/games/quillmere/Bauteile/falke5.bmp
@@ -96,6 +98,8 @@ for part in Bauteile Buchstaben Symbol hebWord himmelAssia Sephs Intro sounds; d
     [ "$(readlink -f "$folder/$part")" = "$(readlink -f "$root/share/games/quillmere/$part")" ] || fail "$part links elsewhere"
 done
 [ -L "$folder/Daten/Kabb.odb" ] || fail "the knowledge base is not the installed one"
+[ -L "$folder/Daten/help.en.txt" ] || fail "the English help is not the installed one"
+[ -L "$folder/Daten/Kabb.en.odb" ] || fail "the English knowledge base is not the installed one"
 [ -f "$folder/Daten/options.cfg" ] && [ ! -L "$folder/Daten/options.cfg" ] || fail "no own options file"
 
 # The player's own settings, high scores and knowledge base survive the next start.
@@ -111,6 +115,8 @@ own_kb=$(md5sum < "$folder/Daten/Kabb.odb")
 play_once
 grep -q '^level               2$' "$folder/Daten/options.cfg" || fail "the player's level was lost"
 [ "$(md5sum < "$folder/Daten/hscore.hsl")" = "$scores" ] || fail "the high scores were touched"
+# An own knowledge base is played in both languages: the installed English one is not offered.
+[ ! -e "$folder/Daten/Kabb.en.odb" ] || fail "the English knowledge base stands beside the player's own"
 [ ! -L "$folder/Daten/Kabb.odb" ] && [ "$(md5sum < "$folder/Daten/Kabb.odb")" = "$own_kb" ] \
     || fail "the player's knowledge base was replaced"
 echo "launcher: folder made, then kept over a second start"
