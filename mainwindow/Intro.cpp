@@ -40,18 +40,25 @@ void Intro::start()
 {
     running_ = true;
     timer_->start();
-    if (needsStart_ && frames_.empty() && !framesFailed_ && !framesAhead_.valid()) {
-        framesAheadRatio_ = tableBox_.devicePixelRatioF();
-        framesAhead_ = std::async(std::launch::async, [ratio = framesAheadRatio_] {
-            std::vector<PackedFrame> frames = loadFrames(ratio);
+    // Once the current event (the window's first paint) is done, so that the thread does not
+    // compete with it for the processor; the first tick comes 55 ms later.
+    QTimer::singleShot(0, this, &Intro::loadFramesAhead);
+}
+
+void Intro::loadFramesAhead()
+{
+    if (!needsStart_ || !frames_.empty() || framesFailed_ || framesAhead_.valid())
+        return;
+    framesAheadRatio_ = tableBox_.devicePixelRatioF();
+    framesAhead_ = std::async(std::launch::async, [ratio = framesAheadRatio_] {
+        std::vector<PackedFrame> frames = loadFrames(ratio);
 #ifdef __GLIBC__
-            // The thread's own heap keeps the decoded files and masked copies it freed (2.6 MB at
-            // 100 %, several times that at 200 %) resident; handed back, only the packed frames stay.
-            malloc_trim(0);
+        // The thread's own heap keeps the decoded files and masked copies it freed (2.6 MB at
+        // 100 %, several times that at 200 %) resident; handed back, only the packed frames stay.
+        malloc_trim(0);
 #endif
-            return frames;
-        });
-    }
+        return frames;
+    });
 }
 
 void Intro::stop()

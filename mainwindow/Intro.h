@@ -49,8 +49,8 @@ public:
 
     // Runs the timer; the falcon shows from the next tick on ("Intro" in the menu, the first paint).
     // A showing that is still on simply goes on. The frames are read and decoded on a second
-    // thread from here on, so the first tick does not wait for 39 files (at 200 % the PNG
-    // siblings).
+    // thread right after, so the first tick does not wait for 39 files (at 200 % the PNG
+    // siblings); a tick that comes first loads them itself.
     void start();
     // Marks the showing to end at the next tick (a game has started, the window closes).
     void stop();
@@ -112,6 +112,7 @@ public:
 private:
     void beginShowing();
     void endShowing();
+    void loadFramesAhead();
     void takeFrames();
 
     Compositor& compositor_;
