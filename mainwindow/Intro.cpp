@@ -7,6 +7,10 @@
 
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +40,25 @@ void Intro::start()
 {
     running_ = true;
     timer_->start();
+    // Once the current event (the window's first paint) is done, so that the thread does not
+    // compete with it for the processor; the first tick comes 55 ms later.
+    QTimer::singleShot(0, this, &Intro::loadFramesAhead);
+}
+
+void Intro::loadFramesAhead()
+{
+    if (!needsStart_ || !frames_.empty() || framesFailed_ || framesAhead_.valid())
+        return;
+    framesAheadRatio_ = tableBox_.devicePixelRatioF();
+    framesAhead_ = std::async(std::launch::async, [ratio = framesAheadRatio_] {
+        std::vector<PackedFrame> frames = loadFrames(ratio);
+#ifdef __GLIBC__
+        // The thread's own heap keeps the decoded files and masked copies it freed (2.6 MB at
+        // 100 %, several times that at 200 %) resident; handed back, only the packed frames stay.
+        malloc_trim(0);
+#endif
+        return frames;
+    });
 }
 
 void Intro::stop()
@@ -71,8 +94,8 @@ void Intro::tick()
         return;
     }
     if (frameIndex_ < static_cast<int>(frames_.size())) {
-        const Frame& frame = frames_[static_cast<std::size_t>(frameIndex_)];
-        compositor_.WorkBitmap.Draw(frame.At.x(), frame.At.y(), frame.Picture);
+        const PackedFrame& frame = frames_[static_cast<std::size_t>(frameIndex_)];
+        compositor_.WorkBitmap.Draw(frame.at().x(), frame.at().y(), frame.picture(unpacked_));
     }
     compositor_.FlushIfCurrent(slot_);
     ++frameIndex_;
@@ -82,7 +105,7 @@ void Intro::tick()
 
 void Intro::beginShowing()
 {
-    loadFrames();
+    takeFrames();
     needsStart_ = false;
     frameIndex_ = 0;
     if (host_.tableGame())
@@ -137,18 +160,96 @@ Intro::Frame Intro::visiblePart(const QImage& frame)
     return {at, part};
 }
 
-void Intro::loadFrames()
+Intro::PackedFrame::PackedFrame(const Frame& frame)
+    : at_(frame.At)
+{
+    const QImage& part = frame.Picture;
+    if (part.isNull() || part.format() != QImage::Format_ARGB32_Premultiplied
+        || std::max(part.width(), part.height()) > UINT16_MAX) {
+        kept_ = part;
+        return;
+    }
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha != 0 && alpha != 255) {
+                // Blended edges: the part is kept as it is.
+                kept_ = part;
+                runs_.clear();
+                pixels_.clear();
+                return;
+            }
+        }
+        for (int x = 0; x < part.width();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < part.width() && qAlpha(line[x]) != 0)
+                ++x;
+            runs_.push_back({static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(start),
+                             static_cast<std::uint16_t>(x - start)});
+            pixels_.insert(pixels_.end(), line + start, line + x);
+        }
+    }
+    runs_.shrink_to_fit();
+    pixels_.shrink_to_fit();
+    size_ = part.size();
+    ratio_ = part.devicePixelRatio();
+}
+
+QImage Intro::PackedFrame::picture(std::vector<QRgb>& scratch) const
+{
+    if (!packed())
+        return kept_;
+    const std::size_t width = static_cast<std::size_t>(size_.width());
+    const std::size_t count = width * static_cast<std::size_t>(size_.height());
+    if (scratch.size() < count)
+        scratch.resize(count);
+    std::fill_n(scratch.begin(), count, QRgb(0));
+    const QRgb* from = pixels_.data();
+    for (const Run& run : runs_) {
+        std::copy_n(from, run.Length, scratch.begin() + static_cast<std::ptrdiff_t>(run.Row * width + run.X));
+        from += run.Length;
+    }
+    QImage image(reinterpret_cast<const uchar*>(scratch.data()), size_.width(), size_.height(),
+                 static_cast<qsizetype>(width * sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio_);
+    return image;
+}
+
+qsizetype Intro::PackedFrame::sizeInBytes() const
+{
+    return kept_.sizeInBytes() + static_cast<qsizetype>(runs_.size() * sizeof(Run) + pixels_.size() * sizeof(QRgb));
+}
+
+std::vector<Intro::PackedFrame> Intro::loadFrames(qreal ratio)
+{
+    std::vector<PackedFrame> frames;
+    frames.reserve(FrameCount);
+    for (int n = 0; n < FrameCount; ++n) {
+        const PictureResult frame = loadPicture(frameName(n), true, ratio);
+        if (!frame.Error.isEmpty())
+            return {};
+        frames.emplace_back(visiblePart(frame.Image));
+    }
+    return frames;
+}
+
+void Intro::takeFrames()
 {
     if (framesFailed_)
         return;
-    for (int n = 0; n < FrameCount; ++n) {
-        const PictureResult frame = loadPicture(frameName(n), true, tableBox_.devicePixelRatioF());
-        if (!frame.Error.isEmpty()) {
-            frames_.clear();
-            running_ = false;
-            framesFailed_ = true;
-            return;
-        }
-        frames_.push_back(visiblePart(frame.Image));
+    const qreal ratio = tableBox_.devicePixelRatioF();
+    // Loaded ahead for another screen (the window moved since start): loaded again here.
+    if (framesAhead_.valid())
+        frames_ = framesAhead_.get();
+    if (frames_.empty() || framesAheadRatio_ != ratio)
+        frames_ = loadFrames(ratio);
+    if (frames_.empty()) {
+        running_ = false;
+        framesFailed_ = true;
     }
 }

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <cstdint>
+#include <future>
 #include <vector>
 
 class PaintBox;
@@ -46,7 +48,9 @@ public:
     Intro(Compositor& compositor, PaintBox& tableBox, Host& host, QObject* parent = nullptr);
 
     // Runs the timer; the falcon shows from the next tick on ("Intro" in the menu, the first paint).
-    // A showing that is still on simply goes on.
+    // A showing that is still on simply goes on. The frames are read and decoded on a second
+    // thread right after, so the first tick does not wait for 39 files (at 200 % the PNG
+    // siblings); a tick that comes first loads them itself.
     void start();
     // Marks the showing to end at the next tick (a game has started, the window closes).
     void stop();
@@ -73,10 +77,43 @@ public:
     };
     static Frame visiblePart(const QImage& frame);
 
+    // A visible part kept as its opaque runs, row by row: a frame's pixels are either clear or
+    // opaque, and even its visible part is about half clear round the falcon, so this holds about
+    // half of the part's bytes. Unpacked, it gives the part's very pixels. A part with
+    // pixels in between (a frame scaled to a fractional ratio) is kept as it is.
+    class PackedFrame {
+    public:
+        explicit PackedFrame(const Frame& frame);
+        QPoint at() const { return at_; }
+        bool packed() const { return !size_.isEmpty(); }
+        // The part's pixels unpacked into scratch, which the image uses and must outlive it; the
+        // kept picture when it was not packed (null when nothing of the frame is visible).
+        QImage picture(std::vector<QRgb>& scratch) const;
+        qsizetype sizeInBytes() const;
+
+    private:
+        struct Run {
+            std::uint16_t Row;
+            std::uint16_t X;
+            std::uint16_t Length;
+        };
+        QPoint at_;
+        QImage kept_;
+        QSize size_;  // in image pixels; empty when not packed
+        qreal ratio_ = 1.0;
+        std::vector<Run> runs_;
+        std::vector<QRgb> pixels_;  // the runs' pixels, one after the other
+    };
+
+    // The 39 frames as their packed visible parts at a ratio; empty when a frame cannot be loaded.
+    // Touches no widget: safe on any thread.
+    static std::vector<PackedFrame> loadFrames(qreal ratio);
+
 private:
     void beginShowing();
     void endShowing();
-    void loadFrames();
+    void loadFramesAhead();
+    void takeFrames();
 
     Compositor& compositor_;
     PaintBox& tableBox_;
@@ -86,7 +123,12 @@ private:
     bool running_ = false;
     // The frames are loaded at the start of every showing and freed at its end; once a frame
     // could not be loaded the intro stays off for the run.
-    std::vector<Frame> frames_;
+    std::vector<PackedFrame> frames_;
+    // Where a packed frame is unpacked to be drawn: the size of the largest frame, reused.
+    std::vector<QRgb> unpacked_;
+    // The frames being loaded ahead for the next showing, and the ratio they are loaded at.
+    std::future<std::vector<PackedFrame>> framesAhead_;
+    qreal framesAheadRatio_ = 0.0;
     bool framesFailed_ = false;
     bool needsStart_ = true;
     int frameIndex_ = 0;

@@ -43,10 +43,10 @@ private:
 // Appends count numbered pictures of folder to the list: folder + prefix + number + ".bmp", with
 // numbers 1..9 written 01..09. The top-left pixel of folder's "blank.bmp" is the mask colour of
 // the whole fill, and with withBlank that picture is added first. At a ratio above 1 each
-// picture's double-size sibling is taken where there is one, masked by the corner of
-// "blank@2x.bmp" (or of "blank.bmp" when the folder has no double-size blank). Returns the error
-// text of the first file that cannot be read (the pictures before it stay added), or an empty
-// text.
+// picture's double-size sibling is taken where there is one, masked by the corner of the
+// double-size blank ("blank@2x.png", or "blank.bmp" when the folder has no double-size blank).
+// Returns the error text of the first file that cannot be read (the pictures before it stay
+// added), or an empty text.
 QString fillImageList(ImageList& list, int count, const std::string& folder, const std::string& prefix,
                       int height, int width, bool withBlank);
 

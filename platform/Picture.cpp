@@ -20,15 +20,35 @@ QImage readImage(const std::string& path, QString* error)
     return image;
 }
 
-} // namespace
-
-std::string doubleSizeName(const std::string& path)
+// Where a path's extension begins (its dot), or its length when it has none.
+std::size_t extensionStart(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    const std::size_t at = hasExtension ? dot : path.size();
+    return hasExtension ? dot : path.size();
+}
+
+} // namespace
+
+std::string doubleSizeName(const std::string& path)
+{
+    const std::size_t at = extensionStart(path);
     return path.substr(0, at) + "@2x" + path.substr(at);
+}
+
+std::string doubleSizePngName(const std::string& path)
+{
+    return path.substr(0, extensionStart(path)) + "@2x.png";
+}
+
+std::string existingDoubleSizeName(const std::string& path)
+{
+    for (const std::string& sibling : {doubleSizePngName(path), doubleSizeName(path)}) {
+        if (QFile::exists(QFile::decodeName(sibling.c_str())))
+            return sibling;
+    }
+    return {};
 }
 
 QPixmap resourcePicture(const QString& path, qreal ratio)
@@ -47,8 +67,8 @@ QPixmap resourcePicture(const QString& path, qreal ratio)
 PictureFile readPictureFile(const std::string& path, qreal ratio)
 {
     if (ratio > 1.0) {
-        const std::string sibling = doubleSizeName(path);
-        if (QFile::exists(QFile::decodeName(sibling.c_str()))) {
+        const std::string sibling = existingDoubleSizeName(path);
+        if (!sibling.empty()) {
             QImage image = readImage(sibling, nullptr);
             if (!image.isNull())
                 return {image, 2, {}};

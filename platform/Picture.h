@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the game's pictures from files. The decoder follows the file's extension (BMP, JPEG).
 //
-// Every picture may have a double-size sibling beside it ("falke5@2x.bmp" beside "falke5.bmp").
+// Every picture may have a double-size sibling beside it ("falke5@2x.png" beside "falke5.bmp").
 // Loaded for a device pixel ratio above 1, the sibling is taken when it exists, so the picture
-// stays sharp on a 150 % or 200 % screen; a picture without one is enlarged smoothly.
+// stays sharp on a 150 % or 200 % screen; a picture without one is enlarged smoothly. The sibling
+// is a PNG where that is smaller than the picture's own format, else in that format
+// ("Hintergrund@2x.jpg"): both are looked for, the PNG first.
 #pragma once
 
 #include <QImage>
@@ -24,8 +26,15 @@ PictureResult loadPicture(const std::string& path, bool transparent, qreal ratio
 // Every pixel whose RGB equals key becomes fully transparent.
 QImage maskColour(const QImage& image, QRgb key);
 
-// The name of a picture's double-size sibling: "Bauteile/falke5.bmp" -> "Bauteile/falke5@2x.bmp".
+// The name of a picture's double-size sibling in the picture's own format:
+// "Bauteile/falke5.bmp" -> "Bauteile/falke5@2x.bmp".
 std::string doubleSizeName(const std::string& path);
+
+// The same sibling as a PNG: "Bauteile/falke5.bmp" -> "Bauteile/falke5@2x.png".
+std::string doubleSizePngName(const std::string& path);
+
+// The double-size sibling that exists on disk, the PNG first; empty when there is none.
+std::string existingDoubleSizeName(const std::string& path);
 
 // A compiled-in picture (":/dialogs/About.png") for a device pixel ratio: above 1 its
 // double-size sibling when there is one. The picture keeps the 1x picture's logical size.

@@ -6,7 +6,7 @@
 //   quillmere_contact_sheet <game folder> <sheet.png> [--all-frames] [--2x]
 // The top left mimics the main window at design size: falcon, bars, the two text boxes with their
 // cartouches, the tree and the intro; below follow the image lists and the intro frames. With
-// --2x the sheet is drawn as on a 200 % screen, from the double-size pictures ("01@2x.bmp"): the
+// --2x the sheet is drawn as on a 200 % screen, from the double-size pictures ("01@2x.png"): the
 // same layout at twice the size.
 #include "Canvas.h"
 #include "ImageList.h"
@@ -69,9 +69,8 @@ private:
     // at the siblings, so it stops instead.
     void requireDoubleSize(const std::string& name) const
     {
-        const std::string sibling = doubleSizeName(dir_ + name);
-        if (ratio_ > 1.0 && !QFile::exists(QString::fromStdString(sibling)))
-            throw std::runtime_error(sibling + " is missing");
+        if (ratio_ > 1.0 && existingDoubleSizeName(dir_ + name).empty())
+            throw std::runtime_error(doubleSizePngName(dir_ + name) + " is missing");
     }
 
     std::string dir_;

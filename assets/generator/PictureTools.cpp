@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureTools.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageWriter>
@@ -209,7 +211,66 @@ bool save(const QImage& image, const QDir& dir, const QString& name, const char*
     return false;
 }
 
+// The file's bytes as the writer would store them; empty when the image cannot be encoded.
+QByteArray encoded(const QImage& image, const char* format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QString* error)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
+    return false;
+}
+
+// The double-size sibling of an opaque picture: as PNG when that is the smaller file.
+bool saveDoubleSize(const QImage& opaque, const QDir& dir, const QString& name, const char* format,
+                    int quality, QString* error)
+{
+    const QString ownName = scaledName(name, 2);
+    const QString pngName = ownName.left(ownName.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".png");
+    const QByteArray own = encoded(opaque, format, quality);
+    // Quality 0 is zlib's strongest compression: a smaller file, decoded as fast.
+    const QByteArray png = encoded(opaque, "png", 0);
+    if (own.isEmpty() || png.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("cannot encode \"%1\"").arg(dir.filePath(ownName));
+        return false;
+    }
+    const bool asPng = png.size() < own.size();
+    QFile::remove(dir.filePath(asPng ? ownName : pngName));
+    return writeFile(dir, asPng ? pngName : ownName, asPng ? png : own, error);
+}
+
 } // namespace
+
+bool saveGameBmp(const QImage& image, const QDir& dir, const QString& name, int scale, QString* error)
+{
+    if (scale == 1)
+        return saveBmp(image, dir, name, error);
+    return saveDoubleSize(image.convertToFormat(QImage::Format_RGB32), dir, name, "bmp", -1, error);
+}
+
+bool saveGameJpeg(const QImage& image, const QDir& dir, const QString& name, int scale, int quality,
+                  QString* error)
+{
+    if (scale == 1)
+        return saveJpeg(image, dir, name, quality, error);
+    return saveDoubleSize(image.convertToFormat(QImage::Format_RGB32), dir, name, "jpeg", quality, error);
+}
 
 bool saveBmp(const QImage& image, const QDir& dir, const QString& name, QString* error)
 {

@@ -30,7 +30,7 @@ inline constexpr QRgb KeyColour = 0xFFFF00FF;
 inline constexpr QRgb MatteColour = 0xFF161232;
 
 // Every picture is drawn at a scale: 1 for the game's own pixel sizes, 2 for the set of twice
-// the size that high-resolution screens use ("name@2x.bmp" beside "name.bmp"). Sizes, positions
+// the size that high-resolution screens use ("name@2x.png" beside "name.bmp"). Sizes, positions
 // and widths in the makers are always in the game's pixels; a canvas drawn at scale s has s x s
 // image pixels for each of them, and QPainter maps the one onto the other through the canvas's
 // device pixel ratio.
@@ -41,7 +41,7 @@ QImage clearCanvas(int width, int height, int scale);
 // An opaque RGB canvas of the given size, drawn at scale; its pixels are undefined until painted.
 QImage opaqueCanvas(int width, int height, int scale);
 
-// The file name of a picture drawn at scale: "name.bmp" at scale 1, "name@2x.bmp" at scale 2.
+// The file name of a picture drawn at scale: "name.png" at scale 1, "name@2x.png" at scale 2.
 QString scaledName(const QString& name, int scale);
 
 // Turns a drawing on a clear ground into a picture for a keyed loader: pixels covered less than
@@ -96,6 +96,15 @@ QColor mix(QColor a, QColor b, double t);
 bool saveBmp(const QImage& image, const QDir& dir, const QString& name, QString* error);
 bool saveJpeg(const QImage& image, const QDir& dir, const QString& name, int quality, QString* error);
 bool savePng(const QImage& image, const QDir& dir, const QString& name, QString* error);
+
+// A game picture drawn at scale, named as at scale 1 ("falke5.bmp", "Hintergrund.jpg"). At scale 1
+// it is written in that file's format, the game's own file. At scale 2 the sibling is a PNG
+// ("falke5@2x.png") when that is smaller than the picture in the file's format, else it keeps the
+// format ("Hintergrund@2x.jpg"); the other sibling is removed, so a folder written before holds one
+// double-size file per picture. PNG is lossless: the game reads the same pixels from either.
+bool saveGameBmp(const QImage& image, const QDir& dir, const QString& name, int scale, QString* error);
+bool saveGameJpeg(const QImage& image, const QDir& dir, const QString& name, int scale, int quality,
+                  QString* error);
 bool makeFolder(const QDir& parent, const QString& name, QString* error);
 
 } // namespace pictures

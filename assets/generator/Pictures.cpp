@@ -30,12 +30,12 @@ bool writeList(const QDir& gameDir, const QString& folder, QSize size, int scale
     if (!makeFolder(gameDir, folder, error))
         return false;
     const QDir dir(gameDir.filePath(folder));
-    if (!saveBmp(blankPicture(size.width(), size.height(), scale), dir,
-                 scaledName(QStringLiteral("blank.bmp"), scale), error))
+    if (!saveGameBmp(blankPicture(size.width(), size.height(), scale), dir, QStringLiteral("blank.bmp"),
+                     scale, error))
         return false;
     for (int prefix = 0; prefix < prefixes.size(); ++prefix) {
         for (int number = 1; number <= count; ++number) {
-            const QString name = scaledName(numbered(prefixes.at(prefix), number), scale);
+            const QString name = numbered(prefixes.at(prefix), number);
             const QImage image = make(prefix, number, scale);
             // In image pixels: the list cuts every picture to its size.
             if (image.size() != size * scale) {
@@ -46,7 +46,7 @@ bool writeList(const QDir& gameDir, const QString& folder, QSize size, int scale
                                  .arg(image.height());
                 return false;
             }
-            if (!saveBmp(image, dir, name, error))
+            if (!saveGameBmp(image, dir, name, scale, error))
                 return false;
         }
     }
@@ -99,14 +99,14 @@ bool writePicturesAt(const QDir& gameDir, int scale, QString* error)
     if (!makeFolder(gameDir, QStringLiteral("Bauteile"), error))
         return false;
     const QDir parts(gameDir.filePath(QStringLiteral("Bauteile")));
-    const auto name = [scale](const char* file) { return scaledName(QString::fromLatin1(file), scale); };
+    const auto name = [](const char* file) { return QString::fromLatin1(file); };
     const bool partsWritten =
-        saveBmp(cursorPicture(scale), parts, name("cursor.bmp"), error)
-        && saveBmp(cartouchePicture(true, scale), parts, name("KartuscheL.bmp"), error)
-        && saveBmp(cartouchePicture(false, scale), parts, name("KartuscheR.bmp"), error)
-        && saveJpeg(backgroundPicture(scale), parts, name("Hintergrund.jpg"), 92, error)
-        && saveBmp(falconPicture(scale), parts, name("falke5.bmp"), error)
-        && saveBmp(barFramePicture(scale), parts, name("balken.bmp"), error);
+        saveGameBmp(cursorPicture(scale), parts, name("cursor.bmp"), scale, error)
+        && saveGameBmp(cartouchePicture(true, scale), parts, name("KartuscheL.bmp"), scale, error)
+        && saveGameBmp(cartouchePicture(false, scale), parts, name("KartuscheR.bmp"), scale, error)
+        && saveGameJpeg(backgroundPicture(scale), parts, name("Hintergrund.jpg"), scale, 92, error)
+        && saveGameBmp(falconPicture(scale), parts, name("falke5.bmp"), scale, error)
+        && saveGameBmp(barFramePicture(scale), parts, name("balken.bmp"), scale, error);
     if (!partsWritten)
         return false;
 
@@ -115,7 +115,7 @@ bool writePicturesAt(const QDir& gameDir, int scale, QString* error)
     const QDir intro(gameDir.filePath(QStringLiteral("Intro")));
     for (int frame = 0; frame < IntroFrameCount; ++frame) {
         const QString frameName = QStringLiteral("rotFalke%1.bmp").arg(frame, 5, 10, QLatin1Char('0'));
-        if (!saveBmp(introFrame(frame, scale), intro, scaledName(frameName, scale), error))
+        if (!saveGameBmp(introFrame(frame, scale), intro, frameName, scale, error))
             return false;
     }
     return true;

@@ -7,8 +7,8 @@
 #include <QString>
 
 // Writes all pictures below gameDir, each at the game's size ("01.bmp") and at twice that size for
-// high-resolution screens ("01@2x.bmp"); false with a message in error when a file cannot be
-// written.
+// high-resolution screens ("01@2x.png", a PNG where that is the smaller file); false with a
+// message in error when a file cannot be written.
 bool writePictures(const QDir& gameDir, QString* error);
 
 // The pictures of the dialogs (high scores, documentation, info), written into dir, each at the

@@ -2,13 +2,15 @@
 // The generated pictures, read from the staged game folder the way the game reads them: single
 // pictures clear by their bottom-left colour, image lists masked by their folder's blank picture.
 // Every picture comes twice: at the game's size, and at twice that for high-resolution screens
-// ("01.bmp" and "01@2x.bmp" side by side).
+// ("01.bmp" and "01@2x.png" side by side: the double-size set is stored as PNG, which is lossless
+// and smaller than the BMP files of the game's own size).
 #include "ImageList.h"
 #include "Picture.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,13 +37,19 @@ std::string gamePath(const QString& relative)
 // The scales every picture is written at.
 constexpr std::array<int, 2> Scales = {1, 2};
 
-// The file of a picture at a scale: "Sephs/True01.bmp", "Sephs/True01@2x.bmp".
+// The file of a picture at a scale: "Sephs/True01.bmp", "Sephs/True01@2x.png".
 QString atScale(const QString& file, int scale)
 {
     if (scale == 1)
         return file;
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+    return file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@%1x.png").arg(scale);
+}
+
+// The size of the 24-bit BMP file that the generator writes for a picture of this size: a
+// 54-byte header and rows padded to four bytes.
+qint64 bmpFileSize(QSize size)
+{
+    return 54 + qint64(size.height()) * ((size.width() * 3 + 3) / 4 * 4);
 }
 
 QString numbered(const QString& prefix, int number)
@@ -193,9 +201,16 @@ TEST(PictureFiles, EveryPictureExistsWithItsNameAndSize)
             const QString path = QString::fromStdString(gamePath(scaled));
             ASSERT_TRUE(QFile::exists(path));
             QImageReader reader(path);
-            EXPECT_EQ(reader.format(), QByteArray("bmp"));
+            EXPECT_EQ(reader.format(), QByteArray(scale == 1 ? "bmp" : "png"));
             EXPECT_EQ(reader.size(), size * scale);
             EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
+            if (scale == 1) {
+                EXPECT_EQ(QFileInfo(path).size(), bmpFileSize(size));
+            } else {
+                // Written as PNG only because it is the smaller file; no BMP sibling is left beside it.
+                EXPECT_LT(QFileInfo(path).size(), bmpFileSize(size * scale));
+                EXPECT_FALSE(QFile::exists(QString::fromStdString(gamePath(file)).replace(".bmp", "@2x.bmp")));
+            }
         }
     }
     QImageReader background(QString::fromStdString(gamePath("Bauteile/Hintergrund.jpg")));
@@ -206,6 +221,8 @@ TEST(PictureFiles, EveryPictureExistsWithItsNameAndSize)
     QImageReader doubleBackground(QString::fromStdString(gamePath("Bauteile/Hintergrund@2x.jpg")));
     EXPECT_EQ(doubleBackground.format(), QByteArray("jpeg"));
     EXPECT_EQ(doubleBackground.size(), background.size() * 2);
+    // The JPEG is far smaller than a PNG of the same photograph-like picture would be.
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(gamePath("Bauteile/Hintergrund@2x.png"))));
 }
 
 TEST(PictureFiles, ImageListsAreMaskedByTheirBlankPicture)

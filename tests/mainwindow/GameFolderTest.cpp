@@ -35,7 +35,7 @@ TEST(GameFolder, LinksTheReadOnlyFilesInRealFoldersAndLeavesOutTheWrittenOnes)
 {
     GameFolder folder;
     for (const char* name : {"Daten/Kabb.odb", "Daten/help.txt", "Intro/rotFalke00000.bmp",
-                             "Intro/rotFalke00000@2x.bmp", "sounds/hit.wav", "Bauteile/KartuscheR@2x.bmp"}) {
+                             "Intro/rotFalke00000@2x.png", "sounds/hit.wav", "Bauteile/KartuscheR@2x.png"}) {
         const QFileInfo linked(QString::fromLatin1(name));
         EXPECT_TRUE(linked.isSymLink()) << name;
         EXPECT_EQ(linked.symLinkTarget(), QFileInfo(Staged + QLatin1Char('/') + QLatin1String(name)).absoluteFilePath())

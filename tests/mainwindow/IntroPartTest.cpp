@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -293,13 +294,16 @@ Canvas patterned(qreal ratio)
     return canvas;
 }
 
-// Each frame is kept as its visible part only: drawn where it lies, it gives the very pixels the
-// whole frame gives, at 100 % and at 200 %, and it is much smaller than the frame.
+// Each frame is kept as its visible part only, and that as its opaque runs: drawn where it lies,
+// either gives the very pixels the whole frame gives, at 100 % and at 200 %, and each is much
+// smaller than what it replaces.
 TEST(IntroPart, AFramesVisiblePartDrawsLikeTheWholeFrame)
 {
+    std::vector<QRgb> scratch;
     for (const qreal ratio : {1.0, 2.0}) {
         qint64 wholeBytes = 0;
         qint64 partBytes = 0;
+        qint64 packedBytes = 0;
         for (int n : {0, 9, 10, 20, 29, 38}) {
             const std::string name = std::string(QUILLMERE_GAME_DIR) + "/" + frameName(n);
             const PictureResult frame = loadPicture(name, true, ratio);
@@ -310,11 +314,52 @@ TEST(IntroPart, AFramesVisiblePartDrawsLikeTheWholeFrame)
             Canvas cropped = patterned(ratio);
             cropped.Draw(part.At.x(), part.At.y(), part.Picture);
             EXPECT_EQ(whole.Image(), cropped.Image()) << "frame " << n << " at ratio " << ratio;
+            const Intro::PackedFrame packed(part);
+            EXPECT_TRUE(packed.packed());
+            EXPECT_EQ(packed.at(), part.At);
+            Canvas unpacked = patterned(ratio);
+            unpacked.Draw(packed.at().x(), packed.at().y(), packed.picture(scratch));
+            EXPECT_EQ(whole.Image(), unpacked.Image()) << "packed frame " << n << " at ratio " << ratio;
             wholeBytes += frame.Image.sizeInBytes();
             partBytes += part.Picture.sizeInBytes();
+            packedBytes += packed.sizeInBytes();
         }
         EXPECT_LT(partBytes * 2, wholeBytes) << "ratio " << ratio;
+        EXPECT_LT(packedBytes * 3, partBytes * 2) << "ratio " << ratio;
     }
+}
+
+// The runs hold exactly the opaque pixels: a pixel's colour, a hole inside a row and runs that
+// touch the part's edges come back as they were; frames unpacked one after the other into the
+// same scratch do not keep each other's pixels.
+TEST(IntroPart, APackedFrameUnpacksToThePartsPixels)
+{
+    QImage part(6, 3, QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    for (const QPoint opaque : {QPoint(0, 0), QPoint(1, 0), QPoint(5, 0), QPoint(2, 1), QPoint(3, 1),
+                                QPoint(4, 2), QPoint(5, 2)})
+        part.setPixelColor(opaque, QColor(40 * opaque.x(), 80 * opaque.y(), 200));
+    part.setDevicePixelRatio(2.0);
+    const Intro::PackedFrame packed({QPoint(3, 4), part});
+    ASSERT_TRUE(packed.packed());
+    std::vector<QRgb> scratch(64, qRgb(1, 2, 3));
+    const QImage unpacked = packed.picture(scratch);
+    EXPECT_EQ(unpacked, part);
+    EXPECT_EQ(unpacked.devicePixelRatio(), 2.0);
+    EXPECT_LT(packed.sizeInBytes(), part.sizeInBytes());
+
+    QImage small(2, 2, QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    small.setPixelColor(1, 1, Qt::green);
+    EXPECT_EQ(Intro::PackedFrame({QPoint(), small}).picture(scratch), small);
+
+    // Half-covered pixels: the part is kept as it is.
+    QImage blended = part;
+    blended.setPixel(2, 2, qRgba(20, 10, 5, 128));
+    const Intro::PackedFrame kept({QPoint(), blended});
+    EXPECT_FALSE(kept.packed());
+    EXPECT_EQ(kept.picture(scratch), blended);
+    EXPECT_TRUE(Intro::PackedFrame({QPoint(), QImage()}).picture(scratch).isNull());
 }
 
 TEST(IntroPart, AClearFrameHasNoVisiblePartAndAFractionalRatioKeepsTheFrameWhole)

@@ -49,7 +49,7 @@ TEST(ScaledWindow, PanelsAndPicturesAreAtTheScreensRatio)
     // The cartouche is the double-size file's own pixels, not the 1x picture enlarged.
     const QImage& cartouche = p.cartoucheR();
     EXPECT_EQ(cartouche.devicePixelRatio(), Ratio);
-    const QImage file = QImage(QStringLiteral("Bauteile/KartuscheR@2x.bmp")).convertToFormat(QImage::Format_ARGB32);
+    const QImage file = QImage(QStringLiteral("Bauteile/KartuscheR@2x.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(cartouche.size(), file.size());
     const QImage shown = cartouche.convertToFormat(QImage::Format_ARGB32);
     int opaque = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading pictures from files, transparency by the bottom-left pixel, and image lists masked by
-// their folder's blank picture; above 100 % the double-size siblings ("name@2x.bmp") where a
-// folder has them, else the pictures enlarged smoothly.
+// their folder's blank picture; above 100 % the double-size siblings ("name@2x.png", or in the
+// picture's own format) where a folder has them, else the pictures enlarged smoothly.
 #include "ImageList.h"
 #include "Picture.h"
 #include "TempDir.h"
@@ -196,19 +196,26 @@ std::string colourName(const QColor& colour)
 
 TEST(DoubleSizeName, TheSiblingsMarkGoesBeforeTheExtension)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Bauteile/falke5.bmp", "Bauteile/falke5@2x.bmp"},
-        {"falke5.bmp", "falke5@2x.bmp"},
-        {"Sephs/Virgin10.bmp", "Sephs/Virgin10@2x.bmp"},
-        {"daten.v2/Bilder/hebr01.bmp", "daten.v2/Bilder/hebr01@2x.bmp"},
-        {"./Bilder/intro", "./Bilder/intro@2x"},
-        {"../spiel.d/blank", "../spiel.d/blank@2x"},
-        {"bild.alt.jpg", "bild.alt@2x.jpg"},
-        {"noext", "noext@2x"},
-        {":/dialogs/About.png", ":/dialogs/About@2x.png"},
+    struct Case {
+        std::string Path;
+        std::string Sibling;     // in the picture's own format
+        std::string PngSibling;  // as the generator compresses it
     };
-    for (const auto& [path, sibling] : cases)
-        EXPECT_EQ(doubleSizeName(path), sibling) << path;
+    const Case cases[] = {
+        {"Bauteile/falke5.bmp", "Bauteile/falke5@2x.bmp", "Bauteile/falke5@2x.png"},
+        {"falke5.bmp", "falke5@2x.bmp", "falke5@2x.png"},
+        {"Sephs/Virgin10.bmp", "Sephs/Virgin10@2x.bmp", "Sephs/Virgin10@2x.png"},
+        {"daten.v2/Bilder/hebr01.bmp", "daten.v2/Bilder/hebr01@2x.bmp", "daten.v2/Bilder/hebr01@2x.png"},
+        {"./Bilder/intro", "./Bilder/intro@2x", "./Bilder/intro@2x.png"},
+        {"../spiel.d/blank", "../spiel.d/blank@2x", "../spiel.d/blank@2x.png"},
+        {"bild.alt.jpg", "bild.alt@2x.jpg", "bild.alt@2x.png"},
+        {"noext", "noext@2x", "noext@2x.png"},
+        {":/dialogs/About.png", ":/dialogs/About@2x.png", ":/dialogs/About@2x.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(doubleSizeName(c.Path), c.Sibling) << c.Path;
+        EXPECT_EQ(doubleSizePngName(c.Path), c.PngSibling) << c.Path;
+    }
 }
 
 class PictureAtRatio : public ::testing::TestWithParam<qreal> {
@@ -322,6 +329,63 @@ TEST(ResourcePicture, TheSiblingIsTakenAboveRatioOneAndKeepsTheLogicalSize)
         EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(6, 4));
         EXPECT_EQ(picture.toImage().pixelColor(0, 0), c.Colour);
     }
+}
+
+// A double-size picture with a key-coloured ground (bottom-left and top-left, as singles and lists
+// take it) round a figure in which every pixel has a colour of its own.
+QImage keyedDoubleSizePicture(QColor key)
+{
+    QImage image = distinctPicture({12, 8}, 90);
+    for (int y = 0; y < 8; ++y)
+        for (const int x : {0, 1, 10, 11})
+            image.setPixelColor(x, y, key);
+    return image;
+}
+
+// The game's siblings are PNG where that is the smaller file. PNG is lossless: a picture loads to
+// the same pixels from a PNG sibling as from a BMP one, as a single picture and in a masked list.
+TEST(DoubleSizePng, ASiblingInPngLoadsToTheSamePixelsAsInBmp)
+{
+    const QImage twice = keyedDoubleSizePicture(magentaKey);
+    const QImage pngOnly = keyedDoubleSizePicture(cyanKey);
+    struct Loaded {
+        QImage Single;
+        QImage Listed;
+    };
+    const auto loadFrom = [&](const TempDir& dir, const char* extension) {
+        saveImage(dir, "blank.bmp", solid({6, 4}, magentaKey));
+        saveImage(dir, std::string("blank@2x.") + extension, solid({12, 8}, magentaKey));
+        const std::string path = saveImage(dir, "P01.bmp", solid({6, 4}, Qt::white));
+        saveImage(dir, std::string("P01@2x.") + extension, twice);
+        ImageList list;
+        list.SetRatio(2.0);
+        EXPECT_TRUE(fillImageList(list, 1, dir.path(""), "P", 4, 6, false).isEmpty());
+        const PictureResult single = loadPicture(path, true, 2.0);
+        EXPECT_TRUE(single.Error.isEmpty());
+        return Loaded{single.Image, list.Count() == 1 ? list.Image(0) : QImage()};
+    };
+    TempDir bmpDir;
+    TempDir pngDir;
+    const Loaded fromBmp = loadFrom(bmpDir, "bmp");
+    const Loaded fromPng = loadFrom(pngDir, "png");
+    ASSERT_FALSE(fromBmp.Single.isNull());
+    ASSERT_FALSE(fromBmp.Listed.isNull());
+    EXPECT_EQ(fromPng.Single, fromBmp.Single);
+    EXPECT_EQ(fromPng.Listed, fromBmp.Listed);
+    // And those pixels are the sibling's, its ground clear: not the 1x picture enlarged.
+    EXPECT_TRUE(hasRatioAndLogicalSize(fromPng.Single, 2.0, {6, 4}));
+    EXPECT_TRUE(samePixels(fromPng.Single.copy(2, 0, 8, 8), {0, 0}, twice.copy(2, 0, 8, 8)));
+    for (const QPoint ground : {QPoint(0, 0), QPoint(1, 7), QPoint(11, 3)}) {
+        EXPECT_EQ(fromPng.Single.pixelColor(ground).alpha(), 0) << ground.x() << "," << ground.y();
+        EXPECT_EQ(fromPng.Listed.pixelColor(ground).alpha(), 0) << ground.x() << "," << ground.y();
+    }
+
+    // A BMP sibling left over beside the PNG (a folder written before) is not taken.
+    saveImage(pngDir, "P01@2x.bmp", pngOnly);
+    EXPECT_EQ(existingDoubleSizeName(pngDir.path("P01.bmp")), pngDir.path("P01@2x.png"));
+    EXPECT_EQ(loadPicture(pngDir.path("P01.bmp"), true, 2.0).Image, fromBmp.Single);
+    EXPECT_EQ(existingDoubleSizeName(bmpDir.path("P01.bmp")), bmpDir.path("P01@2x.bmp"));
+    EXPECT_EQ(existingDoubleSizeName(bmpDir.path("P02.bmp")), "");
 }
 
 class ImageListAtRatio : public ::testing::TestWithParam<qreal> {
