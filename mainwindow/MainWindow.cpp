@@ -66,7 +66,7 @@ MainWindow::MainWindow(SoundBackend& soundBackend, Dialogs dialogs)
     : soundBackend_(soundBackend)
     , dialogs_(std::move(dialogs))
     , pause_([this](int ms) { Pause(this, ms); })
-    , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen konnten"))
+    , optionsSaveNotice_(this, tr("Die Einstellungen konnten nicht gespeichert werden (%1)."))
 {
     picturesAhead_ = std::async(std::launch::async, loadWindowPictures, devicePixelRatioF(), DesignBackgroundSize);
     setWindowTitle(QStringLiteral("Quillmere 2.00"));
