@@ -297,11 +297,11 @@ More with: quillmere --help
     </message>
     <message>
         <source>Im Lernstand %1 war eine Zeile unlesbar.</source>
-        <translation>In the learning history %1 one line was unreadable.</translation>
+        <translation>The learning history %1 had an unreadable line.</translation>
     </message>
     <message>
         <source>Im Lernstand %1 waren %2 Zeilen unlesbar.</source>
-        <translation>In the learning history %1, %2 lines were unreadable.</translation>
+        <translation>The learning history %1 had %2 unreadable lines.</translation>
     </message>
     <message>
         <source>Außerdem war eine Zeile unlesbar.</source>
@@ -487,7 +487,7 @@ More with: quillmere --help
     </message>
     <message>
         <source>Lernmodus</source>
-        <translation>Learning mode</translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>leicht    (Eine Spalte)</source>
@@ -963,7 +963,7 @@ More with: quillmere --help
     </message>
     <message>
         <source>nicht gewertet (Lernmodus)</source>
-        <translation>not counted (learning mode)</translation>
+        <translation>not counted (tutorial)</translation>
     </message>
     <message>
         <source>nicht gewertet (verklickt)</source>
@@ -1176,7 +1176,7 @@ More with: quillmere --help
     </message>
     <message>
         <source>Der Ordner fehlt</source>
-        <translation>The folder is missing</translation>
+        <translation>Folder missing</translation>
     </message>
     <message>
         <source>Ein Teil des Pfades ist kein Ordner</source>
