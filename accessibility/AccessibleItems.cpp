@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -18,11 +19,11 @@ QString itemStateWords(const ItemState& state)
 {
     QStringList words;
     if (state.answer == ItemAnswer::Right)
-        words << QStringLiteral("richtig");
+        words << QCoreApplication::translate("AccessibleItems", "richtig");
     else if (state.answer == ItemAnswer::Wrong)
-        words << QStringLiteral("falsch");
+        words << QCoreApplication::translate("AccessibleItems", "falsch");
     if (state.blocked)
-        words << QStringLiteral("gesperrt");
+        words << QCoreApplication::translate("AccessibleItems", "gesperrt");
     return words.join(QStringLiteral(", "));
 }
 

@@ -48,14 +48,15 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Quillmere – Lernspiel zu den Entsprechungen des kabbalistischen Lebensbaums.\n"
-                       "Der Starter quillmere führt das Spiel im Spielordner ~/.local/share/quillmere\n"
-                       "aus (oder $XDG_DATA_HOME/quillmere), wo es liest und schreibt."));
+        QCoreApplication::translate("CommandLine",
+            "Quillmere – Lernspiel zu den Entsprechungen des kabbalistischen Lebensbaums.\n"
+            "Der Starter quillmere führt das Spiel im Spielordner ~/.local/share/quillmere\n"
+            "aus (oder $XDG_DATA_HOME/quillmere), wo es liest und schreibt."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Zeigt diese Hilfe und endet."));
+                                  QCoreApplication::translate("CommandLine", "Zeigt diese Hilfe und endet."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Version und endet."));
+                                     QCoreApplication::translate("CommandLine", "Zeigt die Version und endet."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qtOption : QtWindowOptions) {
@@ -67,7 +68,8 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
     }
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, QStringLiteral("quillmere: %1\nMehr mit: quillmere --help\n").arg(parser.errorText()));
+        print(stderr, QCoreApplication::translate("CommandLine", "quillmere: %1\nMehr mit: quillmere --help\n")
+                          .arg(parser.errorText()));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -79,7 +81,8 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("quillmere: Unbekanntes Argument: %1\nMehr mit: quillmere --help\n")
+        print(stderr, QCoreApplication::translate("CommandLine",
+                          "quillmere: Unbekanntes Argument: %1\nMehr mit: quillmere --help\n")
                           .arg(parser.positionalArguments().constFirst()));
         return 2;
     }

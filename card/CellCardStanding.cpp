@@ -3,6 +3,8 @@
 
 #include "MasteryTreeView.h"
 
+#include <QCoreApplication>
+
 CellCardStanding standingOf(const CellRecord* record, const QDateTime& now)
 {
     CellCardStanding standing;
@@ -27,15 +29,18 @@ QString countsText(const CellCardStanding& standing)
 {
     if (standing.asked == 0)
         return {};
-    return QString::fromUtf8("%1× gefragt, %2× richtig").arg(standing.asked).arg(standing.right);
+    return QCoreApplication::translate("CellCardStanding", "%1× gefragt, %2× richtig")
+        .arg(standing.asked)
+        .arg(standing.right);
 }
 
 QString dueText(const CellCardStanding& standing, const QDateTime& now)
 {
     // A cell that falls due later today is due today for the player.
     if (standing.dueNow || (standing.dueAt.isValid() && standing.dueAt.date() <= now.toLocalTime().date()))
-        return QString::fromUtf8("fällig heute");
+        return QCoreApplication::translate("CellCardStanding", "fällig heute");
     if (standing.dueAt.isValid())
-        return QString::fromUtf8("fällig am %1").arg(standing.dueAt.toString(QStringLiteral("dd.MM.yyyy")));
+        return QCoreApplication::translate("CellCardStanding", "fällig am %1")
+            .arg(standing.dueAt.toString(QStringLiteral("dd.MM.yyyy")));
     return {};
 }

@@ -7,6 +7,7 @@
 #include "ReviewDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -104,22 +105,25 @@ QString spokenValue(const CardLine& line)
 {
     if (line.pictures.isNull())
         return joinedLines(line.text);
-    return line.text.isEmpty() ? QStringLiteral("Bild") : joinedLines(line.text) + QStringLiteral(", mit Bild");
+    return line.text.isEmpty()
+        ? QCoreApplication::translate("ElementCard", "Bild")
+        : QCoreApplication::translate("ElementCard", "%1, mit Bild").arg(joinedLines(line.text));
 }
 
 QString headingText(const QString& label, const std::vector<CardLine>& lines)
 {
     if (lines.empty())
-        return QStringLiteral("Zu %1 hat die Wissensbasis keine Angaben.").arg(label);
+        return QCoreApplication::translate("ElementCard", "Zu %1 hat die Wissensbasis keine Angaben.").arg(label);
     const auto known = std::count_if(lines.begin(), lines.end(),
                                      [](const CardLine& line) { return line.standing.mastery == Mastery::Known; });
     const auto due = std::count_if(lines.begin(), lines.end(), [](const CardLine& line) { return line.standing.dueNow; });
-    QString text = QStringLiteral("%1 in allen Spalten der Wissensbasis: %2 Angaben, %3 davon gewusst")
+    QString text =
+        QCoreApplication::translate("ElementCard", "%1 in allen Spalten der Wissensbasis: %2 Angaben, %3 davon gewusst")
                        .arg(label)
                        .arg(lines.size())
                        .arg(known);
     if (due > 0)
-        text += QString::fromUtf8(", %1 heute fällig").arg(due);
+        text += QCoreApplication::translate("ElementCard", ", %1 heute fällig").arg(due);
     return text + QLatin1Char('.');
 }
 
@@ -130,7 +134,7 @@ ElementCard::ElementCard(const KnowledgeBase& base, const LearningHistory& histo
     : QDialog(parent), element_(element)
 {
     const QString label = elementLabel(base, element);
-    setWindowTitle(label.isEmpty() ? QStringLiteral("Elementkarte") : QString::fromUtf8("Elementkarte – ") + label);
+    setWindowTitle(label.isEmpty() ? tr("Elementkarte") : tr("Elementkarte – %1").arg(label));
     const std::vector<CardLine> lines = cardLines(base, history, element, pictures, now);
 
     heading_ = new QLabel(headingText(label, lines), this);
@@ -139,8 +143,8 @@ ElementCard::ElementCard(const KnowledgeBase& base, const LearningHistory& histo
     list_ = new CardList(this);
     list_->setColumnCount(ListColumnCount);
     list_->setHeaderLabels(
-        {QStringLiteral("Spalte"), QStringLiteral("Angabe"), QStringLiteral("Lernstand"), QString::fromUtf8("Fällig")});
-    list_->setAccessibleName(QStringLiteral("Angaben zu %1").arg(label));
+        {tr("Spalte"), tr("Angabe"), tr("Lernstand"), tr("Fällig")});
+    list_->setAccessibleName(tr("Angaben zu %1").arg(label));
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,7 +153,7 @@ ElementCard::ElementCard(const KnowledgeBase& base, const LearningHistory& histo
     fill(lines, now);
 
     auto* buttons = new QDialogButtonBox(this);
-    closeButton_ = buttons->addButton(QString::fromUtf8("Schließen"), QDialogButtonBox::RejectRole);
+    closeButton_ = buttons->addButton(tr("Schließen"), QDialogButtonBox::RejectRole);
     closeButton_->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -19,7 +19,7 @@ ConfusedPairsList::ConfusedPairsList(const KnowledgeBase& base, QWidget* parent)
     : QListWidget(parent)
     , base_(base)
 {
-    setAccessibleName(QStringLiteral("Verwechselte Paare"));
+    setAccessibleName(tr("Verwechselte Paare"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
     // The selection, not the current line: the list makes its first line current when it takes
@@ -43,15 +43,15 @@ void ConfusedPairsList::showColumn(const ConfusionCounts& counts, int column, in
                 // Read aloud without the arrow and the sign, which screen readers speak oddly or
                 // not at all.
                 item->setData(Qt::AccessibleTextRole,
-                    pair.count == 1 ? QStringLiteral("%1 verwechselt mit %2, einmal").arg(asked, chosen)
-                                    : QStringLiteral("%1 verwechselt mit %2, %3-mal").arg(asked, chosen).arg(pair.count));
+                    pair.count == 1 ? tr("%1 verwechselt mit %2, einmal").arg(asked, chosen)
+                                    : tr("%1 verwechselt mit %2, %3-mal").arg(asked, chosen).arg(pair.count));
                 item->setData(AskedRole, pair.asked);
                 item->setData(ChosenRole, pair.chosen);
             }
         }
         if (count() == 0) {
             // Shown, not choosable.
-            auto* empty = new QListWidgetItem(QStringLiteral("Noch nichts verwechselt."), this);
+            auto* empty = new QListWidgetItem(tr("Noch nichts verwechselt."), this);
             empty->setFlags(Qt::ItemIsEnabled);
         }
     }

@@ -33,7 +33,7 @@ std::optional<std::string> readWholeFile(const std::string& path)
 
 HelpDialog::HelpDialog(const std::string& helpFile, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Dokumentation"));
+    setWindowTitle(tr("Dokumentation"));
     resize(DesignClientWidth, DesignClientHeight);
 
     pictureLabel = new QLabel(this);
@@ -63,7 +63,7 @@ HelpDialog::HelpDialog(const std::string& helpFile, QWidget* parent) : QDialog(p
 
 QString HelpDialog::unreadableNotice(const std::string& helpFile)
 {
-    return QStringLiteral("Die Hilfedatei %1 konnte nicht gelesen werden.").arg(QString::fromStdString(helpFile));
+    return tr("Die Hilfedatei %1 konnte nicht gelesen werden.").arg(QString::fromStdString(helpFile));
 }
 
 void HelpDialog::closeHelp()

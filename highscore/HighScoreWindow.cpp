@@ -138,9 +138,9 @@ QString shownName(const std::string& name)
 HighScoreWindow::HighScoreWindow(const std::string& fileName, QWidget* parent)
     : QDialog(parent)
     , table_(std::make_unique<HighScoreTable>(fileName))
-    , saveNotice_(this, QStringLiteral("Die Highscores konnten"))
+    , saveNotice_(this, tr("Die Highscores konnten nicht gespeichert werden (%1)."))
 {
-    setWindowTitle(QStringLiteral("HighScores"));
+    setWindowTitle(tr("HighScores"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(designFont(FormFontHeight));
 
@@ -152,9 +152,9 @@ HighScoreWindow::HighScoreWindow(const std::string& fileName, QWidget* parent)
 
     gameTypeHeading = makeLabel(this, 680, 136, QString(), HeadingHeight, Yellow);
     levelHeading = makeLabel(this, 256, 141, QString(), HeadingHeight, Yellow);
-    noLimitTitle = makeLabel(this, 224, 180, QStringLiteral("Keine Zeitbegrenzung"), ColumnTitleHeight, Yellow);
-    mediumLimitTitle = makeLabel(this, 432, 173, QStringLiteral("mittlere Zeitbegrenzung"), ColumnTitleHeight, Yellow);
-    hardLimitTitle = makeLabel(this, 624, 172, QStringLiteral("schwere Zeitbegrenzung"), ColumnTitleHeight, Yellow);
+    noLimitTitle = makeLabel(this, 224, 180, tr("Keine Zeitbegrenzung"), ColumnTitleHeight, Yellow);
+    mediumLimitTitle = makeLabel(this, 432, 173, tr("mittlere Zeitbegrenzung"), ColumnTitleHeight, Yellow);
+    hardLimitTitle = makeLabel(this, 624, 172, tr("schwere Zeitbegrenzung"), ColumnTitleHeight, Yellow);
 
     for (int row = 0; row < HighScoreTable::Places; ++row) {
         const int y = FirstRowY + RowStep * row;
@@ -171,11 +171,11 @@ HighScoreWindow::HighScoreWindow(const std::string& fileName, QWidget* parent)
         }
     }
 
-    pointsCaption = makeLabel(this, 440, 400, QStringLiteral("Punkte für richtige Antworten:"), TextHeight, White);
+    pointsCaption = makeLabel(this, 440, 400, tr("Punkte für richtige Antworten:"), TextHeight, White);
     pointsValue = makeLabel(this, 664, 400, QStringLiteral("0"), TextHeight, White);
-    bonusCaption = makeLabel(this, 496, 424, QStringLiteral("Bonus für übrige Zeit"), TextHeight, White);
+    bonusCaption = makeLabel(this, 496, 424, tr("Bonus für übrige Zeit"), TextHeight, White);
     bonusValue = makeLabel(this, 664, 424, QStringLiteral("0"), TextHeight, White);
-    nameCaption = makeLabel(this, 216, 408, QStringLiteral("Bitte tragen Sie sich ein:"), TextHeight, Yellow);
+    nameCaption = makeLabel(this, 216, 408, tr("Bitte tragen Sie sich ein:"), TextHeight, Yellow);
 
     nameEdit = new QLineEdit(this);
     nameEdit->setGeometry(216, 432, 121, 21);
@@ -187,7 +187,7 @@ HighScoreWindow::HighScoreWindow(const std::string& fileName, QWidget* parent)
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(352, 432, 75, 23);
-    closeButton = new QPushButton(QStringLiteral("Schließen"), this);
+    closeButton = new QPushButton(tr("Schließen"), this);
     closeButton->setGeometry(720, 440, 59, 25);
     // The default button is chosen by the dialog's state alone, never by where the focus is.
     okButton->setAutoDefault(false);
@@ -229,12 +229,12 @@ void HighScoreWindow::SetCategory(GameType gameType, Level level, TimeMode timeM
     level_ = level;
     timeMode_ = timeMode;
 
-    const QString typeHeading = gameType == GameType::FindPath ? QStringLiteral("Bestimme Pfad")
-                                                               : QStringLiteral("Bestimme Eigenschaft");
+    const QString typeHeading = gameType == GameType::FindPath ? tr("Bestimme Pfad")
+                                                               : tr("Bestimme Eigenschaft");
     setCentredCaption(gameTypeHeading, typeHeading, 680);
     // The tutorial has no scores and no heading of its own: the previous one stays.
     static const std::array<QString, HighScoreTable::Levels> levelHeadings = {
-        QStringLiteral("Level: leicht"), QStringLiteral("Level: mittel"), QStringLiteral("Level: schwer")};
+        tr("Level: leicht"), tr("Level: mittel"), tr("Level: schwer")};
     if (HighScoreTable::IsCategory(timeMode, level, gameType))
         setCentredCaption(levelHeading, levelHeadings[static_cast<std::size_t>(storedNumber(level))], 256);
 

@@ -3,9 +3,11 @@
 // the learning history.
 #include "AnswerJournal.h"
 
+#include "Cp1252.h"
 #include "TextFile.h"
 #include "TsvFields.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -659,7 +661,7 @@ SaveResult AnswerJournal::appendLine(const std::string& line) const
     // errno is taken right after the step that failed.
     const auto fail = [&](const std::string& reason) { return SaveResult::failed(path_ + ": " + reason); };
     if (line.empty())
-        return fail("Ung\xFCltiger Eintrag");
+        return fail(unicodeToCp1252(QCoreApplication::translate("AnswerJournal", "Ungültiger Eintrag")));
     // Read and write: the end of the file is looked at before the line goes on it.
     FileHandle file(::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (file.fd() < 0)

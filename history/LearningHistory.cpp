@@ -7,6 +7,7 @@
 #include "TextFile.h"
 #include "TsvFields.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +20,11 @@
 #include <utility>
 
 namespace {
+
+// The texts the player sees, translated in the context "LearningHistory".
+struct HistoryTexts {
+    Q_DECLARE_TR_FUNCTIONS(LearningHistory)
+};
 
 using tsv::appendEscaped;
 using tsv::firstOf;
@@ -607,7 +613,7 @@ LearningHistory::LoadReport LearningHistory::load(const QDateTime& now)
         return report;
     // A copy of a file larger than what is read would need all of it in memory; such a file is
     // none the game wrote, and it stays as it is.
-    std::string whyNot = "Die Datei ist zu gro\xDF";
+    std::string whyNot = unicodeToCp1252(HistoryTexts::tr("Die Datei ist zu groß"));
     if (!tooLarge && writeFileAtomically(backupPathOf(path_), data, &whyNot))
         report.backupPath = backupPathOf(path_);
     else
@@ -806,7 +812,8 @@ std::string LearningHistory::serialized() const
 SaveResult LearningHistory::save() const
 {
     if (savingWithheld_)
-        return SaveResult::failed(path_ + ": Ohne Sicherungskopie bleibt die Datei unver\xE4ndert");
+        return SaveResult::failed(
+            path_ + unicodeToCp1252(HistoryTexts::tr(": Ohne Sicherungskopie bleibt die Datei unverändert")));
     return saveFileAtomically(path_, serialized());
 }
 
@@ -823,31 +830,31 @@ QString problemNotice(const LearningHistory::LoadReport& report)
     QString text;
     switch (problem) {
     case Problem::Unreadable:
-        text = QStringLiteral("Der Lernstand %1 konnte nicht gelesen werden.").arg(file);
+        text = HistoryTexts::tr("Der Lernstand %1 konnte nicht gelesen werden.").arg(file);
         break;
     case Problem::TooLarge:
-        text = QStringLiteral("Die Datei %1 ist zu gro\u00df f\u00fcr einen Lernstand; nur ihr Anfang wurde gelesen.")
+        text = HistoryTexts::tr("Die Datei %1 ist zu groß für einen Lernstand; nur ihr Anfang wurde gelesen.")
                    .arg(file);
         break;
     case Problem::Foreign:
-        text = QStringLiteral("Die Datei %1 ist kein Lernstand von Quillmere.").arg(file);
+        text = HistoryTexts::tr("Die Datei %1 ist kein Lernstand von Quillmere.").arg(file);
         break;
     case Problem::NewerVersion:
-        text = QStringLiteral("Der Lernstand %1 stammt von einer neueren Version von Quillmere.").arg(file);
+        text = HistoryTexts::tr("Der Lernstand %1 stammt von einer neueren Version von Quillmere.").arg(file);
         break;
     case Problem::Windows1252:
-        text = QStringLiteral("Der Lernstand %1 wurde in Windows-1252 gespeichert, wie es eine Tabellenkalkulation "
-                              "tut; er wird wieder in UTF-8 geschrieben.")
+        text = HistoryTexts::tr("Der Lernstand %1 wurde in Windows-1252 gespeichert, wie es eine Tabellenkalkulation "
+                                "tut; er wird wieder in UTF-8 geschrieben.")
                    .arg(file);
         break;
     case Problem::LoneStateColumn:
-        text = QStringLiteral("Im Lernstand %1 fehlt eine der Spalten Stabilit\u00e4t und Schwierigkeit; die Werte "
-                              "der anderen werden nicht gelesen.")
+        text = HistoryTexts::tr("Im Lernstand %1 fehlt eine der Spalten Stabilität und Schwierigkeit; die Werte "
+                                "der anderen werden nicht gelesen.")
                    .arg(file);
         break;
     case Problem::DamagedLines:
-        text = unreadableLines(QStringLiteral("Im Lernstand %1 war eine Zeile unlesbar.").arg(file),
-            QStringLiteral("Im Lernstand %1 waren %2 Zeilen unlesbar.").arg(file));
+        text = unreadableLines(HistoryTexts::tr("Im Lernstand %1 war eine Zeile unlesbar.").arg(file),
+            HistoryTexts::tr("Im Lernstand %1 waren %2 Zeilen unlesbar.").arg(file));
         break;
     case Problem::None:
         break;
@@ -855,19 +862,19 @@ QString problemNotice(const LearningHistory::LoadReport& report)
     // A foreign file has no lines of ours to read.
     if (problem != Problem::DamagedLines && problem != Problem::Foreign && report.skippedLines > 0)
         text += QLatin1Char(' ')
-            + unreadableLines(QStringLiteral("Au\u00dferdem war eine Zeile unlesbar."),
-                QStringLiteral("Au\u00dferdem waren %1 Zeilen unlesbar."));
+            + unreadableLines(HistoryTexts::tr("Außerdem war eine Zeile unlesbar."),
+                HistoryTexts::tr("Außerdem waren %1 Zeilen unlesbar."));
 
     const QString backup = QFile::decodeName(LearningHistory::backupPathOf(report.path).c_str());
     if (!report.backupPath.empty())
         return text
-            + QStringLiteral(" Eine unver\u00e4nderte Kopie liegt in %1; beim n\u00e4chsten Speichern wird der "
-                             "Lernstand neu geschrieben.")
+            + HistoryTexts::tr(" Eine unveränderte Kopie liegt in %1; beim nächsten Speichern wird der "
+                               "Lernstand neu geschrieben.")
                   .arg(backup);
     if (!report.backupFailure.empty())
-        text += QStringLiteral(" Eine Sicherungskopie in %1 konnte nicht angelegt werden (%2).")
+        text += HistoryTexts::tr(" Eine Sicherungskopie in %1 konnte nicht angelegt werden (%2).")
                     .arg(backup, cp1252ToUnicode(report.backupFailure));
     return text
-        + QStringLiteral(" Damit nichts verloren geht, bleibt die Datei unver\u00e4ndert, und der Lernstand wird bis "
-                         "zum n\u00e4chsten Start nicht gespeichert.");
+        + HistoryTexts::tr(" Damit nichts verloren geht, bleibt die Datei unverändert, und der Lernstand wird bis "
+                           "zum nächsten Start nicht gespeichert.");
 }

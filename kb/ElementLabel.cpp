@@ -5,12 +5,16 @@
 #include "Element.h"
 #include "KnowledgeBase.h"
 
+#include <QCoreApplication>
+
 QString elementLabel(const KnowledgeBase& base, int element)
 {
     const std::optional<Element> e = Element::from(element);
     if (!e)
         return {};
-    const QString label = QLatin1String(e->kindName()) + QLatin1Char(' ') + QString::number(element);
+    const QString label = (e->sphere() ? QCoreApplication::translate("ElementLabel", "Sephira %1")
+                                       : QCoreApplication::translate("ElementLabel", "Pfad %1"))
+                              .arg(element);
     const std::string text = base.GetCellText(1, element);
     const QString name = text == KnowledgeBase::NoValue
         ? QString()

@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -25,13 +26,18 @@ namespace {
 // 7 days, or the day the next one falls due.
 QString tallyText(const ColumnTally& tally)
 {
-    QString text = QStringLiteral("%1: %2 von %3 gewusst").arg(tally.title).arg(tally.known).arg(tally.filled);
+    QString text = QCoreApplication::translate("LearningStateDialog", "%1: %2 von %3 gewusst")
+                       .arg(tally.title)
+                       .arg(tally.known)
+                       .arg(tally.filled);
     if (tally.due > 0)
-        text += QStringLiteral(", %1 heute fällig").arg(tally.due);
+        text += QCoreApplication::translate("LearningStateDialog", ", %1 heute fällig").arg(tally.due);
     if (tally.dueThisWeek > 0)
-        text += QStringLiteral(", %1 in den nächsten 7 Tagen").arg(tally.dueThisWeek);
+        text += QCoreApplication::translate("LearningStateDialog", ", %1 in den nächsten 7 Tagen")
+                    .arg(tally.dueThisWeek);
     else if (tally.due == 0 && tally.nextDue.isValid())
-        text += QStringLiteral(", fällig ab %1").arg(tally.nextDue.toString(QStringLiteral("dd.MM.yyyy")));
+        text += QCoreApplication::translate("LearningStateDialog", ", fällig ab %1")
+                    .arg(tally.nextDue.toString(QStringLiteral("dd.MM.yyyy")));
     return text;
 }
 
@@ -41,17 +47,17 @@ LearningStateDialog::LearningStateDialog(const KnowledgeBase& base, const Learni
                                          const AnswerJournal* journal, QWidget* parent)
     : QDialog(parent), base_(base), history_(history), journal_(journal), confusions_(std::make_unique<ConfusionCounts>())
 {
-    setWindowTitle(QStringLiteral("Lernstand"));
+    setWindowTitle(tr("Lernstand"));
 
     pages_ = new QTabWidget(this);
-    pages_->addTab(makeStandingPage(), QStringLiteral("&Lernstand"));
+    pages_->addTab(makeStandingPage(), tr("&Lernstand"));
     if (journal_) {
         // The plots cost a read of the whole journal: drawn when the page is first chosen.
-        pages_->addTab(new QWidget(pages_), QStringLiteral("&Verlauf"));
+        pages_->addTab(new QWidget(pages_), tr("&Verlauf"));
         connect(pages_, &QTabWidget::currentChanged, this, &LearningStateDialog::showStatisticsWhenChosen);
     }
 
-    closeButton_ = new QPushButton(QStringLiteral("Schließen"), this);
+    closeButton_ = new QPushButton(tr("Schließen"), this);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
@@ -81,13 +87,13 @@ QWidget* LearningStateDialog::makeStandingPage()
     columnChooser_ = new QComboBox(page);
     for (int column = 1; column <= base_.ColumnCount; ++column)
         columnChooser_->addItem(columnTitle(base_, column));
-    auto* chooserLabel = new QLabel(QStringLiteral("&Spalte:"), page);
+    auto* chooserLabel = new QLabel(tr("&Spalte:"), page);
     chooserLabel->setBuddy(columnChooser_);
 
     treeView_ = new MasteryTreeView(page);
 
     columnList_ = new QListWidget(page);
-    columnList_->setAccessibleName(QStringLiteral("Alle Spalten"));
+    columnList_->setAccessibleName(tr("Alle Spalten"));
     for (int column = 1; column <= base_.ColumnCount; ++column)
         columnList_->addItem(QString());
 
@@ -98,15 +104,15 @@ QWidget* LearningStateDialog::makeStandingPage()
     treeSide->addLayout(chooserRow);
     treeSide->addWidget(treeView_, 1);
 
-    auto* legendBox = new QGroupBox(QStringLiteral("Farben"), page);
+    auto* legendBox = new QGroupBox(tr("Farben"), page);
     auto* legendLayout = new QVBoxLayout(legendBox);
     legendLayout->addWidget(new MasteryLegend(legendBox));
 
-    auto* listBox = new QGroupBox(QStringLiteral("Alle Spalten"), page);
+    auto* listBox = new QGroupBox(tr("Alle Spalten"), page);
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(columnList_);
 
-    auto* pairsBox = new QGroupBox(QStringLiteral("Verwechselte Paare"), page);
+    auto* pairsBox = new QGroupBox(tr("Verwechselte Paare"), page);
     auto* pairsLayout = new QVBoxLayout(pairsBox);
     confusedPairs_ = new ConfusedPairsList(base_, pairsBox);
     pairsLayout->addWidget(confusedPairs_);
@@ -129,7 +135,7 @@ void LearningStateDialog::showStatisticsWhenChosen(int page)
     statistics_ = new StatisticsView(*journal_, history_, base_, clock_(), pages_);
     const QSignalBlocker blocker(pages_);
     delete pages_->widget(1);
-    pages_->insertTab(1, statistics_, QStringLiteral("&Verlauf"));
+    pages_->insertTab(1, statistics_, tr("&Verlauf"));
     pages_->setCurrentIndex(1);
 }
 

@@ -34,7 +34,7 @@ MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
     const int row = grid->rowCount();
     grid->addWidget(new LegendSwatch(MasteryTreeView::colourOf(Mastery::Learning), true, MasteryMark::None, this, true),
                     row, 0);
-    grid->addWidget(new QLabel(QStringLiteral("heute fällig"), this), row, 1);
+    grid->addWidget(new QLabel(tr("heute fällig"), this), row, 1);
 }
 
 LegendSwatch::LegendSwatch(const QColor& fill, bool filled, MasteryMark mark, QWidget* parent, bool dueRing)

@@ -5,6 +5,7 @@
 #include "MasteryMark.h"
 #include "TreeKeyNavigation.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -127,8 +128,8 @@ MasteryTreeView::MasteryTreeView(QWidget* parent) : QWidget(parent), tree_(nullp
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Lebensbaum"));
-    setAccessibleDescription(QStringLiteral("Pfeiltasten wählen ein Element, die Eingabetaste öffnet seine Elementkarte."));
+    setAccessibleName(tr("Lebensbaum"));
+    setAccessibleDescription(tr("Pfeiltasten wählen ein Element, die Eingabetaste öffnet seine Elementkarte."));
 }
 
 void MasteryTreeView::setPair(int asked, int chosen)
@@ -198,10 +199,10 @@ QColor MasteryTreeView::colourOf(Mastery mastery)
 QString MasteryTreeView::nameOf(Mastery mastery)
 {
     switch (mastery) {
-    case Mastery::NeverAsked: return QStringLiteral("nie gefragt");
-    case Mastery::Weak: return QStringLiteral("schwach");
-    case Mastery::Learning: return QStringLiteral("im Lernen");
-    case Mastery::Known: return QStringLiteral("gewusst");
+    case Mastery::NeverAsked: return tr("nie gefragt");
+    case Mastery::Weak: return tr("schwach");
+    case Mastery::Learning: return tr("im Lernen");
+    case Mastery::Known: return tr("gewusst");
     }
     return {};
 }
@@ -213,7 +214,7 @@ QColor MasteryTreeView::emptyColour()
 
 QString MasteryTreeView::emptyName()
 {
-    return QStringLiteral("keine Angabe");
+    return tr("keine Angabe");
 }
 
 QColor MasteryTreeView::backgroundColour()
@@ -292,11 +293,14 @@ QString scheduleText(const CellStanding& s)
     if (!s.recall || !s.due.isValid())
         return {};
     const QLocale german(QLocale::German, QLocale::Germany);
-    const QString state = QStringLiteral("\nStabilität %1 Tage, Erinnerung heute %2 %")
+    const QString state = QLatin1Char('\n')
+        + QCoreApplication::translate("MasteryTreeView", "Stabilität %1 Tage, Erinnerung heute %2 %")
                               .arg(german.toString(s.stability, 'f', 1))
                               .arg(qRound(*s.recall * 100));
-    const QString due = s.dueToday ? QStringLiteral("heute fällig")
-                                   : QStringLiteral("fällig am %1").arg(s.due.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
+    const QString due = s.dueToday
+        ? QCoreApplication::translate("MasteryTreeView", "heute fällig")
+        : QCoreApplication::translate("MasteryTreeView", "fällig am %1")
+              .arg(s.due.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
     return state + QLatin1Char('\n') + due;
 }
 
@@ -311,10 +315,10 @@ QString MasteryTreeView::toolTipOf(int element) const
     const CellStanding& s = standing(element);
     if (!s.filled)
         return name + QLatin1Char('\n') + emptyName();
-    const QString text = s.text.isEmpty() ? QStringLiteral("(Bild)") : s.text;
+    const QString text = s.text.isEmpty() ? tr("(Bild)") : s.text;
     const QString figures = s.mastery == Mastery::NeverAsked
         ? nameOf(s.mastery)
-        : QStringLiteral("Gefragt %1, richtig %2 (%3)").arg(s.asked).arg(s.right).arg(nameOf(s.mastery));
+        : tr("Gefragt %1, richtig %2 (%3)").arg(s.asked).arg(s.right).arg(nameOf(s.mastery));
     return name + QLatin1Char('\n') + text + QLatin1Char('\n') + figures + scheduleText(s);
 }
 

@@ -44,7 +44,7 @@ ItemAnswer answerOf(TreeMark mark)
 
 void MainWindow::makeBoxesAccessible()
 {
-    treeBox_->setAccessibleName(QStringLiteral("Baum"));
+    treeBox_->setAccessibleName(tr("Baum"));
     treeItems_ = makeAccessibleItems(treeBox_, {
         .count = [] { return Element::Count; },
         .name = [this](int element) { return elementLabel(*knowledgeBase_, element); },
@@ -65,7 +65,7 @@ void MainWindow::makeBoxesAccessible()
         },
     });
 
-    tableBox_->setAccessibleName(QStringLiteral("Eigenschaften"));
+    tableBox_->setAccessibleName(tr("Eigenschaften"));
     tableItems_ = makeAccessibleItems(tableBox_, {
         .count = [this] {
             int listed = 0;
@@ -83,7 +83,7 @@ void MainWindow::makeBoxesAccessible()
             const std::string markup =
                 knowledgeBase_->GetCellMarkup(session_->question().Column, session_->game().GetListRow(line));
             const QString pictures = markup == KnowledgeBase::NoValue ? QString() : pictureNames(markup);
-            return pictures.isEmpty() ? QStringLiteral("Zeile %1").arg(line) : pictures;
+            return pictures.isEmpty() ? tr("Zeile %1").arg(line) : pictures;
         },
         .rect = [this](int line) { return currentTable_.inBox(tableBox_->size()).lineRect(line); },
         .state = {},
@@ -93,10 +93,10 @@ void MainWindow::makeBoxesAccessible()
 
     questionText_ = makeAccessibleText(questionBox_, [this] { return questionSpeech(); });
     pointsText_ = makeAccessibleText(pointsBox_, [this] {
-        return QStringLiteral("Punkte: %1").arg(pointsPanel_.shown);
+        return tr("Punkte: %1").arg(pointsPanel_.shown);
     });
-    questionsBar_->setAccessibleName(QStringLiteral("Fragen übrig"));
-    timeBar_->setAccessibleName(QStringLiteral("Zeit"));
+    questionsBar_->setAccessibleName(tr("Fragen übrig"));
+    timeBar_->setAccessibleName(tr("Zeit"));
     announcer_ = new Announcer(client_);
 }
 
@@ -106,8 +106,8 @@ QString MainWindow::questionSpeech() const
 {
     if (session_->running() && tableGame()) {
         const Game::Question asked = session_->question();
-        return QStringLiteral("Wähle ") + spoken(knowledgeBase_->GetColumnTitle(asked.Column)) + QStringLiteral(" für ")
-            + elementLabel(*knowledgeBase_, asked.Row);
+        return tr("Wähle %1 für %2").arg(spoken(knowledgeBase_->GetColumnTitle(asked.Column)),
+                                         elementLabel(*knowledgeBase_, asked.Row));
     }
     const PanelText& shown = questionPanel_.shown;
     return (spoken(shown.caption + " " + shown.text) + QLatin1Char(' ') + pictureNames(shown.markup)).trimmed();
@@ -120,13 +120,13 @@ void MainWindow::tellVerdict(const PlaySession::Verdict& verdict)
     for (const int element : {verdict.asked.Row, verdict.chosen})
         treeItems_->itemChanged(element);
     if (verdict.right) {
-        verdictSpeech_ = QStringLiteral("Richtig.");
+        verdictSpeech_ = tr("Richtig.");
         return;
     }
     const QString right = tableGame()
         ? spoken(knowledgeBase_->GetCellText(verdict.asked.Column, verdict.asked.Row))
         : elementLabel(*knowledgeBase_, verdict.asked.Row);
-    verdictSpeech_ = QStringLiteral("Falsch. Richtig ist: ") + right + QLatin1Char('.');
+    verdictSpeech_ = tr("Falsch. Richtig ist: %1.").arg(right);
 }
 
 void MainWindow::tellQuestion()
@@ -139,7 +139,7 @@ void MainWindow::tellQuestion()
 // how: "Spiel zu Ende." or "Zeit ist um!"
 void MainWindow::tellGameEnd(const QString& how)
 {
-    announcer_->announce((verdictSpeech_ + QLatin1Char(' ') + how + QStringLiteral(" Punkte: %1").arg(session_->points()))
-                             .trimmed());
+    const QString points = tr("Punkte: %1").arg(session_->points());
+    announcer_->announce((verdictSpeech_ + QLatin1Char(' ') + how + QLatin1Char(' ') + points).trimmed());
     verdictSpeech_.clear();
 }

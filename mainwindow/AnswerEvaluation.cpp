@@ -4,14 +4,21 @@
 // recorded.
 #include "MainWindow.h"
 
+#include "Cp1252.h"
 #include "KnowledgeBase.h"
 #include "PlaySession.h"
 #include "SimpleTree.h"
 #include "Sound.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const std::string notRunning = "Spiel l\xE4uft nicht. Bitte auf den Falken clicken!";
+std::string notRunning()
+{
+    return unicodeToCp1252(
+        QCoreApplication::translate("MainWindow", "Spiel läuft nicht. Bitte auf den Falken clicken!"));
+}
 
 } // namespace
 
@@ -21,14 +28,15 @@ void MainWindow::onTreeClick(int x, int y)
         return;
     if (!session_->running()) {
         sound_->PlaySystem();
-        showAnswerText("", notRunning, "");
+        showAnswerText("", notRunning(), "");
         return;
     }
     const Settings& settings = session_->settings();
     const int chosen = settings.lastPath && settings.highlight ? treeHover_.lastElement : tree_->ElementAt(x, y);
     if (chosen == SimpleTree::Ambiguous || chosen == 0) {
         sound_->PlaySystem();
-        showAnswerText(chosen == SimpleTree::Ambiguous ? "Auswahl mehrdeutig." : "Kein Pfad getroffen.", "Noch einmal versuchen!", "");
+        const QString why = chosen == SimpleTree::Ambiguous ? tr("Auswahl mehrdeutig.") : tr("Kein Pfad getroffen.");
+        showAnswerText(unicodeToCp1252(why), unicodeToCp1252(tr("Noch einmal versuchen!")), "");
         return;
     }
     answerOnTree(chosen);
@@ -39,7 +47,7 @@ void MainWindow::answerOnTree(int chosen)
 {
     const Settings& settings = session_->settings();
     // An empty cell shows an empty text rather than keeping the previous answer's.
-    showText(answerPanel_, cellText("Gew\xE4hlt:", session_->question().Column, chosen));
+    showText(answerPanel_, cellText(unicodeToCp1252(tr("Gewählt:")), session_->question().Column, chosen));
     const PlaySession::Verdict verdict = *session_->answer(chosen);
     noteAnswer(GameType::FindPath, verdict);
     if (verdict.right) {
@@ -63,7 +71,7 @@ void MainWindow::onTableClick(QPoint at)
         return;
     if (!session_->running()) {
         sound_->PlaySystem();
-        showQuestionText("", notRunning, "");
+        showQuestionText("", notRunning(), "");
         return;
     }
     if (!tableGame())

@@ -4,6 +4,7 @@
 #include "Conversions.h"
 #include "LineList.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QMessageBox>
 
@@ -29,8 +30,10 @@ AnswerLog::AnswerLog(QWidget* parent, std::string historyPath, LineList& debug)
     , debug_(debug)
     , history_(std::move(historyPath))
     , journal_(journalPathBeside(history_.path()))
-    , saveNotice_(parent, QStringLiteral("Der Lernstand konnte"))
-    , journalNotice_(parent, QStringLiteral("Das Antwortprotokoll konnte"))
+    , saveNotice_(parent,
+          QCoreApplication::translate("AnswerLog", "Der Lernstand konnte nicht gespeichert werden (%1)."))
+    , journalNotice_(parent,
+          QCoreApplication::translate("AnswerLog", "Das Antwortprotokoll konnte nicht gespeichert werden (%1)."))
 {
 }
 

@@ -2,10 +2,13 @@
 #include "DrillQuestions.h"
 
 #include "AnswerJournal.h"
+#include "Cp1252.h"
 #include "DrillOrder.h"
 #include "KnowledgeBase.h"
 #include "LearningHistory.h"
 #include "RandomSource.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -113,13 +116,16 @@ std::optional<QDateTime> nextDrillTime(const KnowledgeBase& base, const Learning
 std::string nothingToDrillText(const std::optional<QDateTime>& next, const QDateTime& now)
 {
     if (!next)
-        return "Nichts f\xE4llig, keine Wiederholung geplant.";
+        return unicodeToCp1252(
+            QCoreApplication::translate("DrillQuestions", "Nichts fällig, keine Wiederholung geplant."));
     QDateTime shown = *next;
     if (shown.time().second() != 0 || shown.time().msec() != 0)
         shown = shown.addSecs(60 - shown.time().second()).addMSecs(-shown.time().msec());
-    const QString when = shown.date() == now.date() ? QStringLiteral("heute ") + shown.toString(QStringLiteral("HH:mm"))
-                                                    : shown.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    return "Nichts f\xE4llig. N\xE4" "chste Wiederholung: " + when.toStdString();
+    const QString when = shown.date() == now.date()
+        ? QCoreApplication::translate("DrillQuestions", "heute %1").arg(shown.toString(QStringLiteral("HH:mm")))
+        : shown.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return unicodeToCp1252(
+        QCoreApplication::translate("DrillQuestions", "Nichts fällig. Nächste Wiederholung: %1").arg(when));
 }
 
 int cellsFirstAnsweredToday(const AnswerJournal& journal, const QDateTime& now)

@@ -198,8 +198,8 @@ void MainWindow::drawTreeFocus(QPainter& painter) const
     font.setPointSize(14);
     font.setBold(true);
     painter.setFont(font);
-    const QString shown = QStringLiteral("Nr. ") + typed;
-    const QRect box(QPoint(6, 6), QSize(painter.fontMetrics().horizontalAdvance(QStringLiteral("Nr. 88")) + 16,
+    const QString shown = tr("Nr. %1").arg(typed);
+    const QRect box(QPoint(6, 6), QSize(painter.fontMetrics().horizontalAdvance(tr("Nr. %1").arg(88)) + 16,
                                         painter.fontMetrics().height() + 8));
     painter.setPen(QPen(FocusColour, 1.5));
     painter.setBrush(QColor(10, 12, 40, 220));

@@ -67,7 +67,7 @@ MainWindow::MainWindow(SoundBackend& soundBackend, Dialogs dialogs, Edition edit
     , dialogs_(std::move(dialogs))
     , edition_(std::move(edition))
     , pause_([this](int ms) { Pause(this, ms); })
-    , optionsSaveNotice_(this, QStringLiteral("Die Einstellungen konnten"))
+    , optionsSaveNotice_(this, tr("Die Einstellungen konnten nicht gespeichert werden (%1)."))
 {
     picturesAhead_ = std::async(std::launch::async, loadWindowPictures, devicePixelRatioF(), DesignBackgroundSize);
     setWindowTitle(QStringLiteral("Quillmere 2.00"));

@@ -91,7 +91,7 @@ public:
     // The background picture's box at design size.
     static constexpr QSize DesignBackgroundSize = WindowGeometry::Background.design.size();
     // The drill's heading in the question box (Windows-1252).
-    static inline const std::string DrillHeading = "Schw\xE4" "chen \xFC" "ben";
+    static std::string drillHeading();
 
     struct Dialogs {
         DialogOnDemand<HighScoreDialog> HighScore;

@@ -44,44 +44,44 @@ void showModally(QDialog* dialog)
 
 void MainWindow::createMenu()
 {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
-    newGameItem_ = fileMenu->addAction(QStringLiteral("Neues Spiel"));
-    quitItem_ = fileMenu->addAction(QStringLiteral("Beenden"));
+    QMenu* fileMenu = menuBar()->addMenu(tr("&Datei"));
+    newGameItem_ = fileMenu->addAction(tr("Neues Spiel"));
+    quitItem_ = fileMenu->addAction(tr("Beenden"));
     // The keys every desktop game has; the captions stay as they are.
     newGameItem_->setShortcut(QKeySequence(Qt::Key_F2));
     quitItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(newGameItem_, &QAction::triggered, this, &MainWindow::startNewGame);
     connect(quitItem_, &QAction::triggered, this, &MainWindow::quit);
 
-    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    QMenu* gameTypeMenu = gameMenu->addMenu(QStringLiteral("Spieltyp"));
+    QMenu* gameMenu = menuBar()->addMenu(tr("&Spiel"));
+    QMenu* gameTypeMenu = gameMenu->addMenu(tr("Spieltyp"));
     auto* typeGroup = new QActionGroup(gameTypeMenu);
-    findPathItem_ = addRadio(gameTypeMenu, typeGroup, QStringLiteral("Eigenschaft-->Pfad"));
-    findPropertyItem_ = addRadio(gameTypeMenu, typeGroup, QStringLiteral("Pfad-->Eigenschaft"));
+    findPathItem_ = addRadio(gameTypeMenu, typeGroup, tr("Eigenschaft-->Pfad"));
+    findPropertyItem_ = addRadio(gameTypeMenu, typeGroup, tr("Pfad-->Eigenschaft"));
     connect(findPathItem_, &QAction::triggered, this, [this] { setGameType(GameType::FindPath); });
     connect(findPropertyItem_, &QAction::triggered, this, [this] { setGameType(GameType::FindProperty); });
 
-    QMenu* timeMenu = gameMenu->addMenu(QStringLiteral("Zeit"));
+    QMenu* timeMenu = gameMenu->addMenu(tr("Zeit"));
     auto* timeGroup = new QActionGroup(timeMenu);
-    noLimitItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("Ohne Grenze"));
-    generousTimeItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("genug Zeit"));
-    tightTimeItem_ = addRadio(timeMenu, timeGroup, QStringLiteral("zu wenig"));
+    noLimitItem_ = addRadio(timeMenu, timeGroup, tr("Ohne Grenze"));
+    generousTimeItem_ = addRadio(timeMenu, timeGroup, tr("genug Zeit"));
+    tightTimeItem_ = addRadio(timeMenu, timeGroup, tr("zu wenig"));
     connect(noLimitItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::NoLimit); });
     connect(generousTimeItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Generous); });
     connect(tightTimeItem_, &QAction::triggered, this, [this] { setTimeMode(TimeMode::Tight); });
 
-    QMenu* levelMenu = gameMenu->addMenu(QStringLiteral("Schwierigkeit"));
+    QMenu* levelMenu = gameMenu->addMenu(tr("Schwierigkeit"));
     auto* levelGroup = new QActionGroup(levelMenu);
-    tutorialItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("Lernmodus"));
-    easyItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("leicht    (Eine Spalte)"));
-    mediumItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("mittel    (%1 Fragen)").arg(Game::MediumQuestions));
-    hardItem_ = addRadio(levelMenu, levelGroup, QStringLiteral("schwer (%1 Fragen)").arg(Game::HardQuestions));
+    tutorialItem_ = addRadio(levelMenu, levelGroup, tr("Lernmodus"));
+    easyItem_ = addRadio(levelMenu, levelGroup, tr("leicht    (Eine Spalte)"));
+    mediumItem_ = addRadio(levelMenu, levelGroup, tr("mittel    (%1 Fragen)").arg(Game::MediumQuestions));
+    hardItem_ = addRadio(levelMenu, levelGroup, tr("schwer (%1 Fragen)").arg(Game::HardQuestions));
     connect(tutorialItem_, &QAction::triggered, this, [this] { setLevel(Level::Tutorial); });
     connect(easyItem_, &QAction::triggered, this, [this] { setLevel(Level::Easy); });
     connect(mediumItem_, &QAction::triggered, this, [this] { setLevel(Level::Medium); });
     connect(hardItem_, &QAction::triggered, this, [this] { setLevel(Level::Hard); });
 
-    QMenu* columnMenu = gameMenu->addMenu(QStringLiteral("(Start-) Spalte"));
+    QMenu* columnMenu = gameMenu->addMenu(tr("(Start-) Spalte"));
     auto* columnGroup = new QActionGroup(columnMenu);
     for (int k = FirstStartColumn; k <= LastStartColumn; ++k) {
         QAction* item = addRadio(columnMenu, columnGroup, QString::number(k));
@@ -90,10 +90,10 @@ void MainWindow::createMenu()
     }
     columnItems_.back()->setVisible(false);
     gameMenu->addSeparator();
-    drillItem_ = gameMenu->addAction(QStringLiteral("Schwächen üben"));
+    drillItem_ = gameMenu->addAction(tr("Schwächen üben"));
     connect(drillItem_, &QAction::triggered, this, &MainWindow::startDrill);
-    addSwitch(gameMenu, QStringLiteral("Schwächen üben: alle Spalten"), &Settings::drillAllColumns);
-    QMenu* newCellsMenu = gameMenu->addMenu(QStringLiteral("Neue Zellen pro Tag"));
+    addSwitch(gameMenu, tr("Schwächen üben: alle Spalten"), &Settings::drillAllColumns);
+    QMenu* newCellsMenu = gameMenu->addMenu(tr("Neue Zellen pro Tag"));
     auto* newCellsGroup = new QActionGroup(newCellsMenu);
     for (const int count : {0, 5, DefaultNewCellsPerDay, MostNewCellsPerDay}) {
         QAction* item = addSwitch(
@@ -101,30 +101,30 @@ void MainWindow::createMenu()
             [count](Settings& s) { s.newCellsPerDay = count; });
         newCellsGroup->addAction(item);
     }
-    learningStateItem_ = gameMenu->addAction(QStringLiteral("Lernstand…"));
+    learningStateItem_ = gameMenu->addAction(tr("Lernstand…"));
     connect(learningStateItem_, &QAction::triggered, this, &MainWindow::showLearningState);
 
-    QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    addSwitch(optionsMenu, QStringLiteral("Blockiere Mehrdeutigkeit"), &Settings::blockAmbiguity);
-    addSwitch(optionsMenu, QStringLiteral("Hervorhebung unter Maus"), &Settings::highlight);
-    lastPathItem_ = addSwitch(optionsMenu, QStringLiteral("Letzter hervorgehobener Pfad"), &Settings::lastPath);
-    QAction* allSoundsOn = optionsMenu->addAction(QStringLiteral("Gesamten Sound an"));
-    QAction* allSoundsOff = optionsMenu->addAction(QStringLiteral("Gesamten Sound aus"));
+    QMenu* optionsMenu = menuBar()->addMenu(tr("&Optionen"));
+    addSwitch(optionsMenu, tr("Blockiere Mehrdeutigkeit"), &Settings::blockAmbiguity);
+    addSwitch(optionsMenu, tr("Hervorhebung unter Maus"), &Settings::highlight);
+    lastPathItem_ = addSwitch(optionsMenu, tr("Letzter hervorgehobener Pfad"), &Settings::lastPath);
+    QAction* allSoundsOn = optionsMenu->addAction(tr("Gesamten Sound an"));
+    QAction* allSoundsOff = optionsMenu->addAction(tr("Gesamten Sound aus"));
     connect(allSoundsOn, &QAction::triggered, this, [this] { setAllSounds(true); });
     connect(allSoundsOff, &QAction::triggered, this, [this] { setAllSounds(false); });
-    addSoundSwitch(optionsMenu, QStringLiteral("Sound: Sytem "), SoundSwitch::System);
-    addSoundSwitch(optionsMenu, QStringLiteral("Sound: richtige Antwort"), SoundSwitch::Hit);
-    addSoundSwitch(optionsMenu, QStringLiteral("Sound: falsche Antwort "), SoundSwitch::Miss);
-    addSwitch(optionsMenu, QStringLiteral("Schattierung der Ausgabebox"), &Settings::shade);
+    addSoundSwitch(optionsMenu, tr("Sound: Sytem "), SoundSwitch::System);
+    addSoundSwitch(optionsMenu, tr("Sound: richtige Antwort"), SoundSwitch::Hit);
+    addSoundSwitch(optionsMenu, tr("Sound: falsche Antwort "), SoundSwitch::Miss);
+    addSwitch(optionsMenu, tr("Schattierung der Ausgabebox"), &Settings::shade);
     optionsMenu->addSeparator();
-    addSwitch(optionsMenu, QStringLiteral("Rückblick nach dem Spiel"), &Settings::review);
+    addSwitch(optionsMenu, tr("Rückblick nach dem Spiel"), &Settings::review);
     addLanguageMenu(optionsMenu);
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    helpItem_ = helpMenu->addAction(QStringLiteral("Dokumentation"));
-    aboutItem_ = helpMenu->addAction(QStringLiteral("Info"));
-    highScoresItem_ = helpMenu->addAction(QStringLiteral("HighScores"));
-    introItem_ = helpMenu->addAction(QStringLiteral("Intro"));
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Hilfe"));
+    helpItem_ = helpMenu->addAction(tr("Dokumentation"));
+    aboutItem_ = helpMenu->addAction(tr("Info"));
+    highScoresItem_ = helpMenu->addAction(tr("HighScores"));
+    introItem_ = helpMenu->addAction(tr("Intro"));
     helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem_, &QAction::triggered, this, &MainWindow::showHelp);
     connect(aboutItem_, &QAction::triggered, this, &MainWindow::showAbout);

@@ -8,6 +8,7 @@
 #include "AccessibleText.h"
 
 #include "Compositor.h"
+#include "Cp1252.h"
 #include "Conversions.h"
 #include "KnowledgeBase.h"
 #include "PaintBox.h"
@@ -15,6 +16,7 @@
 #include "PlaySession.h"
 #include "SimpleTree.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,9 +40,9 @@ std::string gameTypeHeading(GameType type)
 {
     switch (type) {
     case GameType::FindPath:
-        return "Bestimme Pfad";
+        return unicodeToCp1252(QCoreApplication::translate("MainWindow", "Bestimme Pfad"));
     case GameType::FindProperty:
-        return "Bestimme Eigenschaft";
+        return unicodeToCp1252(QCoreApplication::translate("MainWindow", "Bestimme Eigenschaft"));
     }
     return "";
 }
@@ -49,13 +51,13 @@ std::string levelHeading(Level level)
 {
     switch (level) {
     case Level::Tutorial:
-        return "Lernmodus";
+        return unicodeToCp1252(QCoreApplication::translate("MainWindow", "Lernmodus"));
     case Level::Easy:
-        return "Level: leicht";
+        return unicodeToCp1252(QCoreApplication::translate("MainWindow", "Level: leicht"));
     case Level::Medium:
-        return "Level: mittel";
+        return unicodeToCp1252(QCoreApplication::translate("MainWindow", "Level: mittel"));
     case Level::Hard:
-        return "Level: schwer";
+        return unicodeToCp1252(QCoreApplication::translate("MainWindow", "Level: schwer"));
     }
     return "";
 }
@@ -175,7 +177,7 @@ void MainWindow::redrawPoints()
     work.Brush.Style = BrushStyle::Clear;
     if (session_->settings().level != Level::Tutorial) {
         work.Font.SetSize(10);
-        work.TextOut(12, 10, std::string("Punkte"));
+        work.TextOut(12, 10, unicodeToCp1252(tr("Punkte")));
     }
     work.Font.SetSize(14);
     work.TextOut(37, 28, IntToStr(pointsPanel_.shown));

@@ -12,6 +12,7 @@
 #include "SimpleTree.h"
 #include "Sound.h"
 
+#include "Cp1252.h"
 #include "DrillQuestions.h"
 
 #include <QDateTime>
@@ -20,6 +21,17 @@
 #include <QTimer>
 
 namespace {
+
+// A translated caption with the column title in place of %1. The title is Windows-1252 as the
+// knowledge base gives it and goes in as it is.
+std::string captionWithTitle(const QString& caption, const std::string& title)
+{
+    std::string text = unicodeToCp1252(caption);
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, title);
+    return text;
+}
 
 // A range of 0..0 turns a progress bar into a busy indicator; one question still shows a bar.
 void setBarRange(QProgressBar* bar, int maximum)
@@ -33,6 +45,11 @@ void setBarValue(QProgressBar* bar, int value)
 }
 
 } // namespace
+
+std::string MainWindow::drillHeading()
+{
+    return unicodeToCp1252(tr("Schwächen üben"));
+}
 
 void MainWindow::startNewGame()
 {
@@ -66,7 +83,8 @@ void MainWindow::startGame(const std::vector<Game::Question>* drill)
     const int questionTotal = drill ? session_->startDrill(*drill) : session_->start();
     if (questionTotal == 0) {
         // Nothing to ask (an empty start column, or no knowledge base): no game starts.
-        showQuestionText("Kein Spiel:", "Diese Spalte hat keine Fragen.", "");
+        showQuestionText(unicodeToCp1252(tr("Kein Spiel:")), unicodeToCp1252(tr("Diese Spalte hat keine Fragen.")),
+                         "");
         return;
     }
     setBarRange(questionsBar_, questionTotal - 1);
@@ -91,14 +109,15 @@ void MainWindow::showQuestion()
 {
     const Game::Question q = session_->question();
     // The drill's caption names the drill instead of the task, in no more room.
-    const std::string ask = session_->drilling() ? DrillHeading + ": " : "W\xE4hle Pfad f\xFCr ";
-    showText(questionPanel_, cellText(ask + knowledgeBase_->GetColumnTitle(q.Column) + ":", q.Column, q.Row));
+    const QString ask = session_->drilling() ? tr("Schwächen üben: %1:") : tr("Wähle Pfad für %1:");
+    const std::string caption = captionWithTitle(ask, knowledgeBase_->GetColumnTitle(q.Column));
+    showText(questionPanel_, cellText(caption, q.Column, q.Row));
 }
 
 // The table drill's question box names the drill and the column of the table.
 void MainWindow::showDrillHeader()
 {
-    showQuestionText(DrillHeading, knowledgeBase_->GetColumnTitle(session_->question().Column), "");
+    showQuestionText(drillHeading(), knowledgeBase_->GetColumnTitle(session_->question().Column), "");
 }
 
 // After an answer: the next question, or the end of the game. A new column unmarks the tree (and
@@ -110,7 +129,7 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
         return;
     setBarValue(questionsBar_, session_->questionsLeft());
     if (verdict.end != GameEnd::None) {
-        tellGameEnd(QStringLiteral("Spiel zu Ende."));
+        tellGameEnd(tr("Spiel zu Ende."));
         sound_->PlayEnd();
         followClock();
         if (session_->keepsScores())
@@ -174,8 +193,8 @@ void MainWindow::onClockTick()
     setBarValue(timeBar_, tick.seconds);
     if (tick.kind == Kind::Second)
         return;
-    showQuestionText("Time:", "Zeit ist um!", "");
-    tellGameEnd(QStringLiteral("Zeit ist um!"));
+    showQuestionText(unicodeToCp1252(tr("Time:")), unicodeToCp1252(tr("Zeit ist um!")), "");
+    tellGameEnd(tr("Zeit ist um!"));
     gameClock_->stop();
     sound_->PlayEnd();
     endGameWithResult(0);
@@ -250,7 +269,7 @@ void MainWindow::startDrill()
     const std::vector<Game::Question> questions =
         drillQuestions(*knowledgeBase_, history, now, settings.startColumn, *random_, DrillQuestionCount, scope);
     if (questions.empty()) {
-        showQuestionText("Nichts zu \xFC" "ben:",
+        showQuestionText(unicodeToCp1252(tr("Nichts zu üben:")),
                          nothingToDrillText(nextDrillTime(*knowledgeBase_, history, now, scope), now), "");
         return;
     }

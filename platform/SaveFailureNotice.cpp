@@ -5,9 +5,9 @@
 
 #include <QMessageBox>
 
-SaveFailureNotice::SaveFailureNotice(QWidget* parent, QString whatCould)
+SaveFailureNotice::SaveFailureNotice(QWidget* parent, QString message)
     : parent_(parent)
-    , what_(std::move(whatCould))
+    , message_(std::move(message))
 {
 }
 
@@ -16,8 +16,7 @@ void SaveFailureNotice::report(const std::string& error)
     if (told_)
         return;
     told_ = true;
-    const QString message = what_ + QStringLiteral(" nicht gespeichert werden (") + cp1252ToUnicode(error)
-        + QStringLiteral(").");
+    const QString message = message_.arg(cp1252ToUnicode(error));
     if (show_) {
         show_(message);
         return;

@@ -15,18 +15,19 @@ class SaveFailureNotice {
 public:
     using Show = std::function<void(const QString& message)>;
 
-    // whatCould names the kind as a sentence's subject with its verb, such as "Die Highscores konnten".
-    SaveFailureNotice(QWidget* parent, QString whatCould);
+    // message is the whole sentence, translated, with %1 where the error goes, such as
+    // "Die Highscores konnten nicht gespeichert werden (%1)."
+    SaveFailureNotice(QWidget* parent, QString message);
 
-    // Shows "<whatCould> nicht gespeichert werden (<error>)." the first time only; error is
-    // Windows-1252, as the files' owners give it.
+    // Shows the message with the error the first time only; error is Windows-1252, as the files'
+    // owners give it.
     void report(const std::string& error);
     // Where the message goes instead of a message box (tests).
     void setShow(Show show) { show_ = std::move(show); }
 
 private:
     QWidget* parent_;
-    QString what_;
+    QString message_;
     Show show_;
     bool told_ = false;
 };

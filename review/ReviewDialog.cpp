@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReviewDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,11 +31,11 @@ QString gradingText(ReviewEntry::Grading grading)
 {
     switch (grading) {
     case ReviewEntry::Grading::Counted:
-        return QStringLiteral("gewertet");
+        return QCoreApplication::translate("ReviewDialog", "gewertet");
     case ReviewEntry::Grading::Tutorial:
-        return QStringLiteral("nicht gewertet (Lernmodus)");
+        return QCoreApplication::translate("ReviewDialog", "nicht gewertet (Lernmodus)");
     case ReviewEntry::Grading::Slip:
-        return QStringLiteral("nicht gewertet (verklickt)");
+        return QCoreApplication::translate("ReviewDialog", "nicht gewertet (verklickt)");
     }
     return {};
 }
@@ -69,25 +70,25 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     , cardButton_(nullptr)
     , takeBack_(std::move(takeBack))
 {
-    setWindowTitle(QStringLiteral("Rückblick"));
+    setWindowTitle(tr("Rückblick"));
 
     const bool canTakeBack = takeBack_ && std::any_of(entries.begin(), entries.end(), [](const ReviewEntry& entry) {
         return entry.grading == ReviewEntry::Grading::Counted;
     });
     const QString missed = entries.size() == 1
-        ? QStringLiteral("Eine von %1 Fragen ging daneben.").arg(questions)
-        : QStringLiteral("%1 von %2 Fragen gingen daneben.").arg(entries.size()).arg(questions);
-    QString explanation = missed + QStringLiteral(" Eine Zeile wählen: der Baum zeigt die richtige Stelle in Blau.");
+        ? tr("Eine von %1 Fragen ging daneben.").arg(questions)
+        : tr("%1 von %2 Fragen gingen daneben.").arg(entries.size()).arg(questions);
+    QString explanation = missed + tr(" Eine Zeile wählen: der Baum zeigt die richtige Stelle in Blau.");
     if (canTakeBack)
-        explanation += QStringLiteral(" Nur verklickt? „Verklickt – nicht werten“ nimmt die Antwort aus dem Lernstand;"
-                                      " Punkte und Bestenliste bleiben.");
+        explanation += tr(" Nur verklickt? „Verklickt – nicht werten“ nimmt die Antwort aus dem Lernstand;"
+                          " Punkte und Bestenliste bleiben.");
     auto* heading = new QLabel(explanation, this);
     heading->setWordWrap(true);
 
     list_->setColumnCount(ColumnCount);
-    list_->setHeaderLabels({QStringLiteral("Spalte"), QStringLiteral("Gefragt"), QStringLiteral("Gewählt"),
-        QStringLiteral("Richtig"), QStringLiteral("Wertung")});
-    list_->setAccessibleName(QStringLiteral("Falsche Antworten"));
+    list_->setHeaderLabels({tr("Spalte"), tr("Gefragt"), tr("Gewählt"),
+        tr("Richtig"), tr("Wertung")});
+    list_->setAccessibleName(tr("Falsche Antworten"));
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -99,7 +100,7 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
         setCell(item, Asked, entry.asked);
         ReviewCell chosen = entry.chosen;
         if (entry.confusedBefore > 0)
-            chosen.text += QStringLiteral("\nschon %1× verwechselt").arg(entry.confusedBefore);
+            chosen.text += QLatin1Char('\n') + tr("schon %1× verwechselt").arg(entry.confusedBefore);
         setCell(item, Chosen, chosen);
         setCell(item, Right, entry.right);
         item->setText(GradingColumn, gradingText(entry.grading));
@@ -121,23 +122,23 @@ ReviewDialog::ReviewDialog(const std::vector<ReviewEntry>& entries, int question
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Schließen"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    cardButton_ = buttons->addButton(QStringLiteral("&Elementkarte"), QDialogButtonBox::ActionRole);
+    cardButton_ = buttons->addButton(tr("&Elementkarte"), QDialogButtonBox::ActionRole);
     cardButton_->setAutoDefault(false);
     cardButton_->setEnabled(false);
     cardButton_->setAccessibleDescription(
-        QStringLiteral("Zeigt alle Angaben des richtigen Elements der gewählten Zeile und ihren Lernstand."));
+        tr("Zeigt alle Angaben des richtigen Elements der gewählten Zeile und ihren Lernstand."));
     connect(cardButton_, &QPushButton::clicked, this, &ReviewDialog::askForCard);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &ReviewDialog::askForCard);
     // Enter on a line opens its card rather than closing the window.
     list_->installEventFilter(this);
     if (canTakeBack) {
-        takeBackButton_ = buttons->addButton(QStringLiteral("&Verklickt – nicht werten"), QDialogButtonBox::ActionRole);
+        takeBackButton_ = buttons->addButton(tr("&Verklickt – nicht werten"), QDialogButtonBox::ActionRole);
         takeBackButton_->setAutoDefault(false);
         takeBackButton_->setAccessibleDescription(
-            QStringLiteral("Nimmt die gewählte falsche Antwort aus dem Lernstand. Punkte und Bestenliste bleiben."));
+            tr("Nimmt die gewählte falsche Antwort aus dem Lernstand. Punkte und Bestenliste bleiben."));
         takeBackButton_->setEnabled(false);
         connect(takeBackButton_, &QPushButton::clicked, this, &ReviewDialog::takeBackChosenLine);
     }

@@ -3,6 +3,7 @@
 
 #include "Fsrs.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,11 @@
 
 namespace {
 
+// The texts the player sees, translated in the context "StatisticsPlots".
+struct PlotTexts {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsPlots)
+};
+
 const QColor& RightColour = StatisticsColours::Right;
 const QColor& WrongColour = StatisticsColours::Wrong;
 const QColor& ForecastColour = StatisticsColours::Forecast;
@@ -26,7 +32,7 @@ QString percent(double share)
 
 QString questions(int count)
 {
-    return count == 1 ? QStringLiteral("1 Frage") : QStringLiteral("%1 Fragen").arg(count);
+    return count == 1 ? PlotTexts::tr("1 Frage") : PlotTexts::tr("%1 Fragen").arg(count);
 }
 
 int answersInWindow(const Statistics& figures)
@@ -216,8 +222,8 @@ double keyEntry(QPainter& painter, const PlotFrame& frame, const QRectF& line, d
 void paintAnswersPerDay(QPainter& painter, PlotFrame& frame, const Statistics& figures)
 {
     const QRectF key = frame.keyLine();
-    const double next = keyEntry(painter, frame, key, key.left(), RightColour, false, QStringLiteral("richtig"));
-    keyEntry(painter, frame, key, next, WrongColour, true, QStringLiteral("falsch (schraffiert)"));
+    const double next = keyEntry(painter, frame, key, key.left(), RightColour, false, PlotTexts::tr("richtig"));
+    keyEntry(painter, frame, key, next, WrongColour, true, PlotTexts::tr("falsch (schraffiert)"));
 
     int largest = 0;
     for (const DayAnswers& day : figures.answersPerDay)
@@ -254,7 +260,7 @@ void paintRetention(QPainter& painter, PlotFrame& frame, const Statistics& figur
     painter.drawLine(QPointF(key.left(), keyY), QPointF(key.left() + metrics.height() * 1.5, keyY));
     painter.setPen(frame.ink());
     painter.drawText(key.adjusted(metrics.height() * 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Ziel 90 %; neben dem Balken: richtig, Zahl der Fragen"));
+        PlotTexts::tr("Ziel 90 %; neben dem Balken: richtig, Zahl der Fragen"));
 
     std::vector<const ColumnFigures*> shown;
     for (const ColumnFigures& column : figures.columns) {
@@ -283,7 +289,8 @@ void paintRetention(QPainter& painter, PlotFrame& frame, const Statistics& figur
     for (const ColumnFigures* column : shown)
         widest = std::max(widest, metrics.horizontalAdvance(column->title));
     const double titleWidth = std::min(rest.width() * 0.36, widest + 1);
-    const double valueWidth = metrics.horizontalAdvance(QStringLiteral("100 %, 999 Fragen")) + metrics.height() * 0.4;
+    const QString widestValue = QStringLiteral("%1, %2").arg(percent(1.0), questions(999));
+    const double valueWidth = metrics.horizontalAdvance(widestValue) + metrics.height() * 0.4;
     const QRectF bars(rest.left() + titleWidth + metrics.height() * 0.4, rest.top(),
         std::max(10.0, rest.width() - titleWidth - valueWidth - metrics.height() * 0.8),
         rowHeight * static_cast<double>(shown.size() + (hidden > 0 ? 1 : 0)));
@@ -319,11 +326,11 @@ void paintRetention(QPainter& painter, PlotFrame& frame, const Statistics& figur
     if (hidden > 0) {
         painter.drawText(QRectF(rest.left(), bars.top() + rowHeight * static_cast<double>(shown.size()), rest.width(),
                              rowHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("und %1 weitere Spalten").arg(hidden));
+            Qt::AlignLeft | Qt::AlignVCenter, PlotTexts::tr("und %1 weitere Spalten").arg(hidden));
     }
     painter.drawText(QRectF(rest.left(), bars.bottom() + metrics.height() * 1.6, rest.width(), metrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(QStringLiteral("Fällig: die Erinnerung war beim Fragen unter 90 % gesunken."),
+        metrics.elidedText(PlotTexts::tr("Fällig: die Erinnerung war beim Fragen unter 90 % gesunken."),
             Qt::ElideRight, rest.width()));
     // The target over the bars, dashed, so that it shows on a bar as beside it.
     painter.setPen(QPen(frame.ink(), 2, Qt::DashLine));
@@ -335,7 +342,7 @@ void paintKnownCells(QPainter& painter, PlotFrame& frame, const Statistics& figu
     const QRectF key = frame.keyLine();
     painter.setPen(frame.ink());
     // Short enough for the narrow window; cut rather than drawn over the plot beside it.
-    const QString text = QStringLiteral("Erinnerung am Tagesende ≥ 90 %, von %1 Zellen").arg(figures.cells);
+    const QString text = PlotTexts::tr("Erinnerung am Tagesende ≥ 90 %, von %1 Zellen").arg(figures.cells);
     painter.drawText(key, Qt::AlignLeft | Qt::AlignVCenter,
                      frame.metrics().elidedText(text, Qt::ElideRight, key.width()));
 
@@ -382,7 +389,8 @@ void paintForecast(QPainter& painter, PlotFrame& frame, const Statistics& figure
 {
     const QRectF key = frame.keyLine();
     painter.setPen(frame.ink());
-    painter.drawText(key, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zellen je Tag; Überfälliges zählt heute"));
+    painter.drawText(key, Qt::AlignLeft | Qt::AlignVCenter,
+                     PlotTexts::tr("Zellen je Tag; Überfälliges zählt heute"));
 
     int largest = 0;
     for (const DueDay& day : figures.forecast)
@@ -415,13 +423,13 @@ QString captionOf(StatisticsPlot plot)
 {
     switch (plot) {
     case StatisticsPlot::AnswersPerDay:
-        return QStringLiteral("Antworten pro Tag (30 Tage)");
+        return PlotTexts::tr("Antworten pro Tag (30 Tage)");
     case StatisticsPlot::RetentionPerColumn:
-        return QStringLiteral("Behalten bei fälligen Fragen (Ziel 90 %)");
+        return PlotTexts::tr("Behalten bei fälligen Fragen (Ziel 90 %)");
     case StatisticsPlot::KnownCells:
-        return QStringLiteral("Gewusste Zellen");
+        return PlotTexts::tr("Gewusste Zellen");
     case StatisticsPlot::Forecast:
-        return QStringLiteral("Fällig in den nächsten 14 Tagen");
+        return PlotTexts::tr("Fällig in den nächsten 14 Tagen");
     }
     return {};
 }
@@ -429,15 +437,15 @@ QString captionOf(StatisticsPlot plot)
 QString emptyTextOf(StatisticsPlot plot, const Statistics& figures)
 {
     if (figures.gradedAnswers == 0 && plot != StatisticsPlot::Forecast)
-        return QStringLiteral("Noch keine Antworten.");
+        return PlotTexts::tr("Noch keine Antworten.");
     switch (plot) {
     case StatisticsPlot::AnswersPerDay:
-        return answersInWindow(figures) == 0 ? QStringLiteral("Keine Antworten in den letzten 30 Tagen.") : QString();
+        return answersInWindow(figures) == 0 ? PlotTexts::tr("Keine Antworten in den letzten 30 Tagen.") : QString();
     case StatisticsPlot::RetentionPerColumn:
         return anyDueAnswers(figures)
             ? QString()
-            : QStringLiteral("Noch keine Frage zu einer fälligen Zelle beantwortet. Fällig ist eine Zelle, "
-                             "wenn die Erinnerung an sie unter 90 % gesunken ist.");
+            : PlotTexts::tr("Noch keine Frage zu einer fälligen Zelle beantwortet. Fällig ist eine Zelle, "
+                            "wenn die Erinnerung an sie unter 90 % gesunken ist.");
     case StatisticsPlot::KnownCells:
         return {};
     case StatisticsPlot::Forecast: {
@@ -445,8 +453,8 @@ QString emptyTextOf(StatisticsPlot plot, const Statistics& figures)
             [](const DueDay& day) { return day.cells == 0; });
         if (!none)
             return {};
-        return figures.gradedAnswers == 0 ? QStringLiteral("Noch keine Antworten, also nichts geplant.")
-                                          : QStringLiteral("In den nächsten 14 Tagen wird nichts fällig.");
+        return figures.gradedAnswers == 0 ? PlotTexts::tr("Noch keine Antworten, also nichts geplant.")
+                                          : PlotTexts::tr("In den nächsten 14 Tagen wird nichts fällig.");
     }
     }
     return {};
@@ -454,7 +462,7 @@ QString emptyTextOf(StatisticsPlot plot, const Statistics& figures)
 
 QString dayLabel(const QDate& day, const QDate& today)
 {
-    return day == today ? QStringLiteral("heute") : day.toString(QStringLiteral("dd.MM."));
+    return day == today ? PlotTexts::tr("heute") : day.toString(QStringLiteral("dd.MM."));
 }
 
 QString descriptionOf(StatisticsPlot plot, const Statistics& figures)
@@ -467,17 +475,18 @@ QString descriptionOf(StatisticsPlot plot, const Statistics& figures)
     case StatisticsPlot::AnswersPerDay:
         for (const DayAnswers& day : figures.answersPerDay) {
             if (day.total() > 0) {
-                parts << QStringLiteral("%1: %2 richtig, %3 falsch")
+                parts << PlotTexts::tr("%1: %2 richtig, %3 falsch")
                              .arg(dayLabel(day.day, figures.today))
                              .arg(day.right)
                              .arg(day.wrong);
             }
         }
-        return QStringLiteral("%1. %2. An den übrigen Tagen keine.").arg(captionOf(plot), parts.join(QStringLiteral("; ")));
+        return PlotTexts::tr("%1. %2. An den übrigen Tagen keine.")
+            .arg(captionOf(plot), parts.join(QStringLiteral("; ")));
     case StatisticsPlot::RetentionPerColumn:
         for (const ColumnFigures& column : figures.columns) {
             if (column.dueAnswers > 0) {
-                parts << QStringLiteral("%1: %2 von %3 richtig (%4)")
+                parts << PlotTexts::tr("%1: %2 von %3 richtig (%4)")
                              .arg(column.title, QString::number(column.dueRight), questions(column.dueAnswers),
                                  percent(column.retention()));
             }
@@ -489,7 +498,7 @@ QString descriptionOf(StatisticsPlot plot, const Statistics& figures)
                          .arg(dayLabel(figures.firstDay().addDays(day), figures.today))
                          .arg(figures.knownPerDay[static_cast<std::size_t>(day)]);
         }
-        return QStringLiteral("%1 am Tagesende, von %2 Zellen. %3.")
+        return PlotTexts::tr("%1 am Tagesende, von %2 Zellen. %3.")
             .arg(captionOf(plot))
             .arg(figures.cells)
             .arg(parts.join(QStringLiteral("; ")));
@@ -498,7 +507,7 @@ QString descriptionOf(StatisticsPlot plot, const Statistics& figures)
             if (day.cells > 0)
                 parts << QStringLiteral("%1: %2").arg(dayLabel(day.day, figures.today)).arg(day.cells);
         }
-        return QStringLiteral("%1, Zellen je Tag. %2. An den übrigen Tagen keine.")
+        return PlotTexts::tr("%1, Zellen je Tag. %2. An den übrigen Tagen keine.")
             .arg(captionOf(plot), parts.join(QStringLiteral("; ")));
     }
     return {};

@@ -60,7 +60,7 @@ StatisticsView::StatisticsView(Statistics figures, QWidget* parent)
     : QWidget(parent)
     , figures_(std::move(figures))
 {
-    setAccessibleName(QStringLiteral("Verlauf"));
+    setAccessibleName(tr("Verlauf"));
     auto* grid = new QGridLayout(this);
     for (std::size_t index = 0; index < AllStatisticsPlots.size(); ++index) {
         auto* plot = new StatisticsPlotView(AllStatisticsPlots[index], this);

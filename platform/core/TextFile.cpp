@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextFile.h"
 
+#include "Cp1252.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -47,27 +50,28 @@ std::string fileErrorReason(int error)
 {
     switch (error) {
     case EACCES:
-        return "Keine Berechtigung";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Keine Berechtigung"));
     case EPERM:
-        return "Die Operation ist nicht erlaubt";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Die Operation ist nicht erlaubt"));
     case EROFS:
-        return "Das Dateisystem ist nur lesbar";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Das Dateisystem ist nur lesbar"));
     case ENOSPC:
-        return "Kein Speicherplatz mehr auf dem Ger\xE4t";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Kein Speicherplatz mehr auf dem Gerät"));
     case EDQUOT:
-        return "Das Speicherkontingent ist ersch\xF6pft";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Das Speicherkontingent ist erschöpft"));
     case EFBIG:
-        return "Die Datei ist zu gro\xDF";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Die Datei ist zu groß"));
     case EISDIR:
-        return "Ist ein Verzeichnis";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Ist ein Verzeichnis"));
     case ENOENT:
-        return "Der Ordner fehlt";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Der Ordner fehlt"));
     case ENOTDIR:
-        return "Ein Teil des Pfades ist kein Ordner";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Ein Teil des Pfades ist kein Ordner"));
     case EIO:
-        return "Ein- oder Ausgabefehler";
+        return unicodeToCp1252(QCoreApplication::translate("TextFile", "Ein- oder Ausgabefehler"));
     default:
-        return error != 0 ? "Fehler " + std::to_string(error) : "Unbekannter Fehler";
+        return unicodeToCp1252(error != 0 ? QCoreApplication::translate("TextFile", "Fehler %1").arg(error)
+                                          : QCoreApplication::translate("TextFile", "Unbekannter Fehler"));
     }
 }
 
