@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Language.h"
+#include "Translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -45,6 +48,9 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
     QCoreApplication core(count, arguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+    // No game folder is read here: the system's language decides.
+    if (systemLanguage() == Language::English)
+        installEnglishTranslation();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

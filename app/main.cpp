@@ -12,6 +12,7 @@
 #include "Options.h"
 #include "QtSoundBackend.h"
 #include "SessionEnd.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,6 +36,9 @@ int main(int argc, char* argv[])
     const Edition edition = editionFor(spoken, [](const std::string& path) {
         return QFile::exists(QFile::decodeName(path.c_str()));
     });
+    // Before any window: every window takes its texts when it is built.
+    if (spoken == Language::English)
+        installEnglishTranslation();
 
     QtSoundBackend sound;
     // The dialogs are built when they are first needed (the documentation reads the help file,

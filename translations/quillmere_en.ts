@@ -419,7 +419,7 @@ More with: quillmere --help
     </message>
     <message>
         <source>Auswahl mehrdeutig.</source>
-        <translation>Ambiguous choice.</translation>
+        <translation>Ambiguous selection.</translation>
     </message>
     <message>
         <source>Kein Pfad getroffen.</source>
@@ -475,11 +475,11 @@ More with: quillmere --help
     </message>
     <message>
         <source>genug Zeit</source>
-        <translation>enough time</translation>
+        <translation>Enough time</translation>
     </message>
     <message>
         <source>zu wenig</source>
-        <translation>too little</translation>
+        <translation>Too little time</translation>
     </message>
     <message>
         <source>Schwierigkeit</source>
@@ -491,19 +491,19 @@ More with: quillmere --help
     </message>
     <message>
         <source>leicht    (Eine Spalte)</source>
-        <translation>easy    (one column)</translation>
+        <translation>Easy    (one column)</translation>
     </message>
     <message>
         <source>mittel    (%1 Fragen)</source>
-        <translation>medium    (%1 questions)</translation>
+        <translation>Medium    (%1 questions)</translation>
     </message>
     <message>
         <source>schwer (%1 Fragen)</source>
-        <translation>hard (%1 questions)</translation>
+        <translation>Hard (%1 questions)</translation>
     </message>
     <message>
         <source>(Start-) Spalte</source>
-        <translation>(Start) column</translation>
+        <translation>(Start) Column</translation>
     </message>
     <message>
         <source>Schwächen üben</source>
@@ -539,11 +539,11 @@ More with: quillmere --help
     </message>
     <message>
         <source>Gesamten Sound an</source>
-        <translation>All sound on</translation>
+        <translation>All sounds on</translation>
     </message>
     <message>
         <source>Gesamten Sound aus</source>
-        <translation>All sound off</translation>
+        <translation>All sounds off</translation>
     </message>
     <message>
         <source>Sound: Sytem </source>
@@ -559,7 +559,7 @@ More with: quillmere --help
     </message>
     <message>
         <source>Schattierung der Ausgabebox</source>
-        <translation>Shade the answer box</translation>
+        <translation>Shade the output box</translation>
     </message>
     <message>
         <source>Rückblick nach dem Spiel</source>
@@ -623,7 +623,7 @@ More with: quillmere --help
     </message>
     <message>
         <source>Wähle Pfad für %1:</source>
-        <translation>Pick the path for %1:</translation>
+        <translation>Choose the path for %1:</translation>
     </message>
     <message>
         <source>Spiel zu Ende.</source>
@@ -640,6 +640,18 @@ More with: quillmere --help
     <message>
         <source>Nichts zu üben:</source>
         <translation>Nothing to drill:</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>wie das System</source>
+        <translation>as the system</translation>
+    </message>
+    <message>
+        <source>Die Sprache wechselt beim nächsten Start von Quillmere.</source>
+        <translation>The language changes the next time Quillmere starts.</translation>
     </message>
 </context>
 <context>

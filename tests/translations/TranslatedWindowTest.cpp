@@ -78,7 +78,7 @@ TEST_F(TranslatedWindow, IsGermanWithoutTheTranslationAndEnglishWithIt)
                                                QStringLiteral("&Options"), QStringLiteral("&Help")}));
     EXPECT_EQ(english.notRunning, "No game running. Please click the falcon!");
     // The column's title is the knowledge base's, which is not translated.
-    EXPECT_EQ(english.questionCaption, "Pick the path for " + german.columnTitle + ":");
+    EXPECT_EQ(english.questionCaption, "Choose the path for " + german.columnTitle + ":");
     EXPECT_EQ(english.treeName, QStringLiteral("Tree"));
 }
 
