@@ -2,6 +2,7 @@
 #include "Intro.h"
 
 #include "Compositor.h"
+#include "Cp1252.h"
 #include "PaintBox.h"
 #include "Picture.h"
 
@@ -115,8 +116,9 @@ void Intro::beginShowing()
     table.Font.Color = Qt::yellow;
     table.Brush.Style = BrushStyle::Clear;
     table.Font.SetSize(12);
-    table.TextOut(30, 300, std::string("Zum Starten auf den Falken klicken"));
-    table.TextOut(30, 315, std::string("              (oben links)"));
+    // The panels write Windows-1252; the blanks put the second line under the middle of the first.
+    table.TextOut(30, 300, unicodeToCp1252(tr("Zum Starten auf den Falken klicken")));
+    table.TextOut(30, 315, unicodeToCp1252(tr("              (oben links)")));
 }
 
 void Intro::endShowing()

@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -14,7 +15,8 @@ QImage readImage(const std::string& path, QString* error)
     QImageReader reader(fileName);
     QImage image = reader.read();
     if (image.isNull() && error)
-        *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(fileName, reader.errorString());
+        *error = QCoreApplication::translate("Picture", "Die Datei \"%1\" kann nicht gelesen werden: %2")
+                     .arg(fileName, reader.errorString());
     // In place where the depth allows (RGB32 from a BMP, JPEG): no second copy of every picture.
     image.convertTo(QImage::Format_ARGB32);
     return image;

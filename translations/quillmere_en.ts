@@ -262,6 +262,17 @@ More with: quillmere --help
     </message>
 </context>
 <context>
+    <name>Intro</name>
+    <message>
+        <source>Zum Starten auf den Falken klicken</source>
+        <translation>Click the falcon to start</translation>
+    </message>
+    <message>
+        <source>              (oben links)</source>
+        <translation>           (top left)</translation>
+    </message>
+</context>
+<context>
     <name>LearningHistory</name>
     <message>
         <source>Die Datei ist zu groß</source>
@@ -710,6 +721,13 @@ More with: quillmere --help
     <message>
         <source>Gefragt %1, richtig %2 (%3)</source>
         <translation>Asked %1, right %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2</translation>
     </message>
 </context>
 <context>
