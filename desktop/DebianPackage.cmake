@@ -26,7 +26,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "The game remembers every answer: it reviews the misses of a game, shows what"
     "is known on the tree with plots of the history, and drills what is about to"
     "be forgotten. It plays by mouse or by keyboard alone and works with screen"
-    "readers. The game speaks German.")
+    "readers. The game speaks German and English.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quillmere developers <developers@quillmere.org>")

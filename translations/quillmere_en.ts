@@ -184,7 +184,7 @@ More with: quillmere --help
     <name>ElementLabel</name>
     <message>
         <source>Sephira %1</source>
-        <translation>Sephira %1</translation>
+        <translation>Sephirah %1</translation>
     </message>
     <message>
         <source>Pfad %1</source>
