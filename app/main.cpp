@@ -3,9 +3,9 @@
 // its files relative to the working directory (the game folder).
 #include "AboutDialog.h"
 #include "CommandLine.h"
+#include "Edition.h"
 #include "FontConfigWarmUp.h"
 #include "HelpDialog.h"
-#include "Edition.h"
 #include "HighScoreWindow.h"
 #include "Language.h"
 #include "MainWindow.h"

@@ -124,8 +124,9 @@ std::string nothingToDrillText(const std::optional<QDateTime>& next, const QDate
     const QString when = shown.date() == now.date()
         ? QCoreApplication::translate("DrillQuestions", "heute %1").arg(shown.toString(QStringLiteral("HH:mm")))
         : shown.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    // Two lines ("||"): with a date the sentence is wider than the question box.
     return unicodeToCp1252(
-        QCoreApplication::translate("DrillQuestions", "Nichts fällig. Nächste Wiederholung: %1").arg(when));
+        QCoreApplication::translate("DrillQuestions", "Nichts fällig.||Nächste Wiederholung: %1").arg(when));
 }
 
 int cellsFirstAnsweredToday(const AnswerJournal& journal, const QDateTime& now)

@@ -49,6 +49,6 @@ std::optional<QDateTime> nextDrillTime(const KnowledgeBase& base, const Learning
 int cellsFirstAnsweredToday(const AnswerJournal& journal, const QDateTime& now);
 
 // The question box's second line when there is nothing to drill (Windows-1252):
-// "Nichts fällig. Nächste Wiederholung: heute 18:40", a date when not today
+// "Nichts fällig.||Nächste Wiederholung: heute 18:40" (two lines), a date when not today
 // ("…: 17.12.2026 09:15"), the minute rounded up so that the cell is due by then.
 std::string nothingToDrillText(const std::optional<QDateTime>& next, const QDateTime& now);

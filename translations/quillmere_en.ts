@@ -121,8 +121,8 @@ More with: quillmere --help
         <translation>today %1</translation>
     </message>
     <message>
-        <source>Nichts fällig. Nächste Wiederholung: %1</source>
-        <translation>Nothing due. Next review: %1</translation>
+        <source>Nichts fällig.||Nächste Wiederholung: %1</source>
+        <translation>Nothing due.||Next review: %1</translation>
     </message>
 </context>
 <context>

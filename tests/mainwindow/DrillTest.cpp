@@ -176,7 +176,7 @@ TEST(Drill, WithNothingDueAndNothingNewNoGameStartsAndTheNextReviewIsNamed)
     drill(*s.w);
     EXPECT_FALSE(p.game().IsRunning());
     EXPECT_EQ(p.wanted()[0], "Nichts zu \xFC" "ben:");
-    const std::string prefix = "Nichts f\xE4llig. N\xE4" "chste Wiederholung: ";
+    const std::string prefix = "Nichts f\xE4llig.||N\xE4" "chste Wiederholung: ";
     ASSERT_TRUE(p.wanted()[1].starts_with(prefix)) << p.wanted()[1];
     const QDateTime named = QDateTime::fromString(
         QString::fromStdString(p.wanted()[1].substr(prefix.size())), QStringLiteral("dd.MM.yyyy HH:mm"));
@@ -352,7 +352,7 @@ TEST(DrillQuestions, NextDrillTime)
 
 TEST(DrillQuestions, NothingToDrillNamesTheNextReview)
 {
-    const std::string prefix = "Nichts f\xE4llig. N\xE4" "chste Wiederholung: ";
+    const std::string prefix = "Nichts f\xE4llig.||N\xE4" "chste Wiederholung: ";
     const QDateTime at(QDate(2026, 12, 16), QTime(14, 0), Qt::OffsetFromUTC, 3600);
     const auto on = [](int day, int hour, int minute, int second) {
         return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second), Qt::OffsetFromUTC, 3600);
