@@ -23,19 +23,15 @@
 #include <utility>
 #include <vector>
 
-std::string answerIdentity(const QDateTime& when, const CellKey& key)
+qint64 journalSeconds(const QDateTime& when)
 {
     const qint64 milliseconds = when.toMSecsSinceEpoch();
-    const qint64 seconds = milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
-    std::string id = std::to_string(seconds);
-    id += ':';
-    id += std::to_string(key.column.size());
-    id += ':';
-    id += key.column;
-    id += std::to_string(key.row);
-    id += ':';
-    id += key.cell;
-    return id;
+    return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
+}
+
+std::string answerIdentity(const QDateTime& when, const CellKey& key)
+{
+    return std::to_string(journalSeconds(when)) + ':' + cellKeyText(key);
 }
 
 namespace {

@@ -63,6 +63,9 @@ struct JournalSlip {
 
 using JournalEntry = std::variant<JournalAnswer, JournalSlip>;
 
+// Seconds since the epoch, rounded down: the journal keeps its times to the second.
+qint64 journalSeconds(const QDateTime& when);
+
 // What a slip knows its answer by: the answer's time to the second (the same moment at any
 // offset) and its cell, as one string; every pair of different answers gets different strings.
 std::string answerIdentity(const QDateTime& when, const CellKey& key);

@@ -84,19 +84,6 @@ const Fsrs& model()
     return fsrs;
 }
 
-// Column and cell may hold any character, so no separator alone keeps every pair of keys apart;
-// the column's length in front does.
-std::string indexKey(const CellKey& key)
-{
-    std::string text = std::to_string(key.column.size());
-    text += ':';
-    text += key.column;
-    text += std::to_string(key.row);
-    text += ':';
-    text += key.cell;
-    return text;
-}
-
 // The knowledge base's Windows-1252 text in UTF-8; its "no value" reads as empty.
 std::string utf8Of(const std::string& text)
 {
@@ -474,6 +461,17 @@ void countUp(int& count)
 
 } // namespace
 
+std::string cellKeyText(const CellKey& key)
+{
+    std::string text = std::to_string(key.column.size());
+    text += ':';
+    text += key.column;
+    text += std::to_string(key.row);
+    text += ':';
+    text += key.cell;
+    return text;
+}
+
 CellKey cellKeyOf(const KnowledgeBase& base, int column, int row)
 {
     // A translated base's cells go by the names of the base it translates.
@@ -663,7 +661,7 @@ LearningHistory::LoadReport LearningHistory::parse(std::string_view data, const 
             || keptBytes + written.size() + 1 > MaxKeptBytes)
             return false;
         // The first line of a cell wins.
-        if (!index_.try_emplace(indexKey(record.key), records_.size()).second)
+        if (!index_.try_emplace(cellKeyText(record.key), records_.size()).second)
             return false;
         keptBytes += written.size() + 1;
         records_.push_back(std::move(record));
@@ -721,7 +719,7 @@ LearningHistory::LoadReport LearningHistory::parse(std::string_view data, const 
 
 void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTime& when)
 {
-    const auto [at, added] = index_.try_emplace(indexKey(key), records_.size());
+    const auto [at, added] = index_.try_emplace(cellKeyText(key), records_.size());
     if (added) {
         CellRecord record;
         record.key = key;
@@ -752,7 +750,7 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
 
 bool LearningHistory::addMissing(const CellRecord& record)
 {
-    if (!index_.try_emplace(indexKey(record.key), records_.size()).second)
+    if (!index_.try_emplace(cellKeyText(record.key), records_.size()).second)
         return false;
     records_.push_back(record);
     laterFields_.emplace_back(laterColumnCount_, '\t');
@@ -761,7 +759,7 @@ bool LearningHistory::addMissing(const CellRecord& record)
 
 void LearningHistory::restoreCell(const CellKey& key, const std::optional<CellRecord>& record)
 {
-    const auto at = index_.find(indexKey(key));
+    const auto at = index_.find(cellKeyText(key));
     if (record) {
         if (at == index_.end())
             addMissing(*record);
@@ -781,7 +779,7 @@ void LearningHistory::restoreCell(const CellKey& key, const std::optional<CellRe
 
 const CellRecord* LearningHistory::find(const CellKey& key) const
 {
-    const auto at = index_.find(indexKey(key));
+    const auto at = index_.find(cellKeyText(key));
     return at == index_.end() ? nullptr : &records_[at->second];
 }
 

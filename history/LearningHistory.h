@@ -33,6 +33,10 @@ struct CellKey {
 // The key of the knowledge base's cell (column 1.., row 1..32), in the names of its HistoryNames().
 CellKey cellKeyOf(const KnowledgeBase& base, int column, int row);
 
+// The key as one string, for maps and sets: column and cell may hold any character, so no
+// separator alone keeps every pair of keys apart; the column's length in front does.
+std::string cellKeyText(const CellKey& key);
+
 struct CellRecord {
     CellKey key;
     int asked = 0;

@@ -18,25 +18,6 @@ namespace {
 constexpr int AskedRows = 32;
 constexpr double SecondsPerDay = 86400.0;
 
-// Seconds since the epoch, rounded down: the journal keeps its times to the second.
-qint64 secondsOf(const QDateTime& when)
-{
-    const qint64 milliseconds = when.toMSecsSinceEpoch();
-    return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
-}
-
-// The lengths in front keep every pair of keys apart, whatever characters column and cell hold.
-std::string cellId(const CellKey& key)
-{
-    std::string id = std::to_string(key.column.size());
-    id += ':';
-    id += key.column;
-    id += std::to_string(key.row);
-    id += ':';
-    id += key.cell;
-    return id;
-}
-
 // The filled cells of the base that the game asks, each with its column (0..).
 std::unordered_map<std::string, int> columnsOfCells(const KnowledgeBase& base)
 {
@@ -44,7 +25,7 @@ std::unordered_map<std::string, int> columnsOfCells(const KnowledgeBase& base)
     for (int column = 1; column <= base.ColumnCount; ++column) {
         for (int row = 1; row <= AskedRows; ++row) {
             if (base.GetCell(column, row) != KnowledgeBase::NoValue)
-                columns.emplace(cellId(cellKeyOf(base, column, row)), column - 1);
+                columns.emplace(cellKeyText(cellKeyOf(base, column, row)), column - 1);
         }
     }
     return columns;
@@ -67,7 +48,7 @@ public:
         , now_(now)
     {
         for (int day = 0; day <= Statistics::PastDays; ++day)
-            dayStarts_.push_back(secondsOf(figures.firstDay().addDays(day).startOfDay()));
+            dayStarts_.push_back(journalSeconds(figures.firstDay().addDays(day).startOfDay()));
     }
 
     void answer(const JournalAnswer& answer)
@@ -80,13 +61,13 @@ public:
         const auto cell = static_cast<std::size_t>(after - history_.records().data());
         if (cell == states_.size()) {
             states_.emplace_back();
-            const auto at = columnOfCell_.find(cellId(answer.key));
+            const auto at = columnOfCell_.find(cellKeyText(answer.key));
             column_.push_back(at == columnOfCell_.end() ? -1 : at->second);
         }
-        states_[cell].push_back({secondsOf(after->lastAsked), after->memory, answer.right});
+        states_[cell].push_back({journalSeconds(after->lastAsked), after->memory, answer.right});
 
         // The local day by its bounds, found once: far quicker than a local time per answer.
-        const qint64 seconds = secondsOf(answer.when);
+        const qint64 seconds = journalSeconds(answer.when);
         const auto day = std::upper_bound(dayStarts_.begin(), dayStarts_.end(), seconds) - dayStarts_.begin() - 1;
         if (day < 0 || day >= Statistics::PastDays)
             return;
@@ -106,7 +87,7 @@ public:
         std::vector<qint64> dayEnds;
         for (int day = 0; day < Statistics::PastDays; ++day) {
             const QDateTime end = figures_.firstDay().addDays(day + 1).startOfDay();
-            dayEnds.push_back(secondsOf(std::min(end, now_)));
+            dayEnds.push_back(journalSeconds(std::min(end, now_)));
         }
         for (std::size_t cell = 0; cell < states_.size(); ++cell) {
             if (column_[cell] < 0)
@@ -160,7 +141,7 @@ void countForecast(Statistics& figures, const LearningHistory& history,
 {
     const Fsrs fsrs;
     for (const CellRecord& record : history.records()) {
-        if (record.memory.stability <= 0 || !record.lastAsked.isValid() || !columnOfCell.contains(cellId(record.key)))
+        if (record.memory.stability <= 0 || !record.lastAsked.isValid() || !columnOfCell.contains(cellKeyText(record.key)))
             continue;
         const double interval = fsrs.intervalDays(record.memory.stability) * SecondsPerDay;
         const QDateTime dueAt = lastAnswerAsOf(record, now).addSecs(static_cast<qint64>(std::min(interval, 1e12)));
