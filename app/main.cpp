@@ -10,9 +10,10 @@
 #include "Language.h"
 #include "MainWindow.h"
 #include "Options.h"
-#include "QtSoundBackend.h"
+#include "PulsePlayer.h"
 #include "SessionEnd.h"
 #include "Translations.h"
+#include "WaveSoundBackend.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
     if (spoken == Language::English)
         installEnglishTranslation();
 
-    QtSoundBackend sound;
+    WaveSoundBackend sound(std::make_unique<PulsePlayer>());
     // The dialogs are built when they are first needed (the documentation reads the help file,
     // the high scores read their file, once each) and live as long as the window.
     std::unique_ptr<AboutDialog> about;

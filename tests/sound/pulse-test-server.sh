@@ -155,5 +155,17 @@ echo "default tone heard: peak $tone_peak, RMS $tone_rms"
 awk -v p="$tone_peak" 'BEGIN { exit !(p > 0.1 && p < 0.45) }' \
     || fail "the default tone did not arrive at its level (peak $tone_peak)"
 
+# 4. A new sound cuts off the one that plays: the end sound, and a tenth of a second later the
+#    right-answer sound. What is heard is the right-answer sound whole and a little of the other.
+read -r _ _ end_energy < <(measure "$game/sounds/end.wav")
+record_while "$base/cut.wav" timeout 15 "$player" "$game" sounds/end sounds/hit \
+    || fail "play_effect could not play sounds/end and then sounds/hit"
+read -r _ _ cut_energy < <(measure "$base/cut.wav")
+echo "sounds/end file:    energy $end_energy"
+echo "end cut off by hit: energy $cut_energy"
+awk -v c="$cut_energy" -v h="$file_energy" -v e="$end_energy" \
+    'BEGIN { exit !(c > 0.8 * h && c < h + 0.5 * e) }' \
+    || fail "sounds/hit did not cut off sounds/end (energy $cut_energy)"
+
 echo "PASS: the sounds reached the PulseAudio server"
 exit 0
