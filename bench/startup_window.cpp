@@ -2,8 +2,9 @@
 // The reference windows of bench/startup: the least a Qt Widgets program does before its window
 // appears, to compare the game's start-up with. startup_window is a bare main window;
 // startup_window_sound also links Qt Multimedia and gives one QSoundEffect a wave file (its first
-// argument), as the game does for its sounds; startup_window_canberra caches the same file with
-// libcanberra instead. The titles are what bench/startup looks for.
+// argument), as Qt programs do for their sounds; startup_window_canberra caches the same file with
+// libcanberra instead; startup_window_pulse plays it through the game's own audio back end
+// (libpulse). The titles are what bench/startup looks for.
 #include <QApplication>
 #include <QMainWindow>
 
@@ -13,6 +14,12 @@
 #endif
 #ifdef STARTUP_WINDOW_CANBERRA
 #include <canberra.h>
+#endif
+#ifdef STARTUP_WINDOW_PULSE
+#include "PulsePlayer.h"
+#include "WaveSoundBackend.h"
+
+#include <QFileInfo>
 #endif
 
 int main(int argc, char* argv[])
@@ -33,6 +40,14 @@ int main(int argc, char* argv[])
     if (argc > 1)
         ca_context_cache(context, CA_PROP_EVENT_ID, "start", CA_PROP_MEDIA_FILENAME, argv[1], nullptr);
     const QString title = QStringLiteral("Startup reference with libcanberra");
+#elif defined(STARTUP_WINDOW_PULSE)
+    // Played as the game plays its greeting.
+    WaveSoundBackend sound(std::make_unique<PulsePlayer>());
+    if (argc > 1) {
+        const QFileInfo wave(QString::fromLocal8Bit(argv[1]));
+        sound.Play(wave.absoluteFilePath().chopped(4).toStdString(), false);
+    }
+    const QString title = QStringLiteral("Startup reference with libpulse");
 #else
     const QString title = QStringLiteral("Startup reference");
 #endif
