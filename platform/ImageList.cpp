@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <array>
+#include <optional>
 
 void ImageList::SetSize(int width, int height)
 {
@@ -14,7 +15,9 @@ void ImageList::SetSize(int width, int height)
 void ImageList::Add(const QImage& picture)
 {
     const QSize size = deviceRect(QRect(0, 0, width_, height_), ratio_).size();
-    if (picture.size() == size && picture.format() == QImage::Format_ARGB32_Premultiplied) {
+    const bool listFormat = picture.format() == QImage::Format_ARGB32_Premultiplied
+                            || picture.format() == QImage::Format_Indexed8;
+    if (picture.size() == size && listFormat) {
         // Already the list's size, as the game's pictures are: kept as it is, not copied.
         QImage kept = compactPicture(picture);
         kept.setDevicePixelRatio(ratio_);
@@ -78,12 +81,11 @@ private:
     QList<QRgb> colours_;
 };
 
-} // namespace
-
-QImage compactPicture(const QImage& picture)
+// The 32-bit picture with 8 bits a pixel, or a null image when it has a partly clear pixel or more
+// than 256 values. With a key, pixels of the key's colour count as clear (as maskColour makes them).
+QImage indexedPicture(const QImage& picture, std::optional<QRgb> key)
 {
-    if (picture.isNull() || picture.format() != QImage::Format_ARGB32_Premultiplied)
-        return picture;
+    const QRgb rgbKey = key.value_or(0) & RGB_MASK;
     QImage compact(picture.size(), QImage::Format_Indexed8);
     Palette palette;
     // Most neighbours share their colour: the last lookup is kept.
@@ -97,9 +99,10 @@ QImage compactPicture(const QImage& picture)
             // the colour table (which holds plain ARGB) as it is. A partly clear one could not.
             const QRgb pixel = from[x];
             if (pixel != last || lastIndex < 0) {
-                lastIndex = qAlpha(pixel) == 255 || pixel == 0 ? palette.indexOf(pixel) : -1;
+                const QRgb value = key && (pixel & RGB_MASK) == rgbKey ? 0 : pixel;
+                lastIndex = qAlpha(value) == 255 || value == 0 ? palette.indexOf(value) : -1;
                 if (lastIndex < 0)
-                    return picture;
+                    return {};
                 last = pixel;
             }
             to[x] = static_cast<uchar>(lastIndex);
@@ -108,6 +111,16 @@ QImage compactPicture(const QImage& picture)
     compact.setColorTable(palette.colours());
     compact.setDevicePixelRatio(picture.devicePixelRatio());
     return compact;
+}
+
+} // namespace
+
+QImage compactPicture(const QImage& picture)
+{
+    if (picture.isNull() || picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return picture;
+    QImage compact = indexedPicture(picture, std::nullopt);
+    return compact.isNull() ? picture : compact;
 }
 
 std::string numberedPictureName(const std::string& folder, const std::string& prefix, int number)
@@ -124,9 +137,23 @@ struct FolderMasks {
     QRgb of(const PictureFile& file) const { return file.Scale == 2 ? Double : Single; }
 };
 
-// Masks the picture file by its size's colour and brings it to the list's ratio.
+// Masks the picture file by its size's colour and brings it to the list's ratio. A file already
+// at the ratio's size is made compact straight from its pixels where it can be: no masked 32-bit
+// copy is made first, which keeps the loading (that the window's first paint waits for) as fast
+// as it was before the lists were compact.
 QImage listPicture(const PictureFile& file, const FolderMasks& masks, qreal ratio)
 {
+    const QSize logical(file.Image.width() / file.Scale, file.Image.height() / file.Scale);
+    const bool atRatio = deviceRect(QRect(QPoint(0, 0), logical), ratio).size() == file.Image.size();
+    const bool fullColour = file.Image.format() == QImage::Format_ARGB32
+                            || file.Image.format() == QImage::Format_ARGB32_Premultiplied;
+    if (atRatio && fullColour) {
+        QImage compact = indexedPicture(file.Image, masks.of(file));
+        if (!compact.isNull()) {
+            compact.setDevicePixelRatio(ratio);
+            return compact;
+        }
+    }
     return pictureAtRatio(maskColour(file.Image, masks.of(file)), file.Scale, ratio);
 }
 
