@@ -19,8 +19,8 @@ void replacePixels(Canvas& dest, QPoint at, const QImage& source, const QRect& f
 
 } // namespace
 
-Compositor::Compositor()
-    : WorkBitmap(QSize(WorkSize, WorkSize))
+Compositor::Compositor(QSize workSize)
+    : WorkBitmap(workSize)
 {
     WorkBitmap.Brush.Style = BrushStyle::Clear;
     WorkBitmap.Font.Name = QStringLiteral("Arial");

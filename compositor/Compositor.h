@@ -37,7 +37,9 @@ public:
         std::unique_ptr<Bitmap> Saved;
     };
 
-    Compositor();
+    // The work bitmap starts at workSize. Started empty, it is only ever as large as the largest
+    // region composed on it: the window's panels need less than the default's 500 x 500.
+    explicit Compositor(QSize workSize = QSize(WorkSize, WorkSize));
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
@@ -79,8 +81,8 @@ public:
     // The slot that Flush writes out. Callers that filled the work bitmap themselves set it.
     int Current = NoSlot;
     // Callers draw on it between BeginCompose and Flush. It grows (never shrinks) to hold the
-    // largest region it is asked for, so a panel wider than 500 pixels composes whole, and it has
-    // the device pixel ratio of the panel being composed.
+    // largest region it is asked for, so a panel wider than it composes whole, and it has the
+    // device pixel ratio of the panel being composed.
     Bitmap WorkBitmap;
     std::array<Slot, SlotCount> Slots;
 

@@ -193,7 +193,11 @@ Intro::PackedFrame::PackedFrame(const Frame& frame)
                 ++x;
             runs_.push_back({static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(start),
                              static_cast<std::uint16_t>(x - start)});
-            pixels_.insert(pixels_.end(), line + start, line + x);
+            for (const QRgb* pixel = line + start; pixel != line + x; ++pixel) {
+                pixels_.push_back(static_cast<std::uint8_t>(qRed(*pixel)));
+                pixels_.push_back(static_cast<std::uint8_t>(qGreen(*pixel)));
+                pixels_.push_back(static_cast<std::uint8_t>(qBlue(*pixel)));
+            }
         }
     }
     runs_.shrink_to_fit();
@@ -211,10 +215,11 @@ QImage Intro::PackedFrame::picture(std::vector<QRgb>& scratch) const
     if (scratch.size() < count)
         scratch.resize(count);
     std::fill_n(scratch.begin(), count, QRgb(0));
-    const QRgb* from = pixels_.data();
+    const std::uint8_t* from = pixels_.data();
     for (const Run& run : runs_) {
-        std::copy_n(from, run.Length, scratch.begin() + static_cast<std::ptrdiff_t>(run.Row * width + run.X));
-        from += run.Length;
+        QRgb* to = scratch.data() + run.Row * width + run.X;
+        for (int i = 0; i < run.Length; ++i, from += 3)
+            to[i] = qRgb(from[0], from[1], from[2]);
     }
     QImage image(reinterpret_cast<const uchar*>(scratch.data()), size_.width(), size_.height(),
                  static_cast<qsizetype>(width * sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
@@ -224,7 +229,7 @@ QImage Intro::PackedFrame::picture(std::vector<QRgb>& scratch) const
 
 qsizetype Intro::PackedFrame::sizeInBytes() const
 {
-    return kept_.sizeInBytes() + static_cast<qsizetype>(runs_.size() * sizeof(Run) + pixels_.size() * sizeof(QRgb));
+    return kept_.sizeInBytes() + static_cast<qsizetype>(runs_.size() * sizeof(Run) + pixels_.size());
 }
 
 std::vector<Intro::PackedFrame> Intro::loadFrames(qreal ratio)

@@ -78,8 +78,9 @@ public:
     static Frame visiblePart(const QImage& frame);
 
     // A visible part kept as its opaque runs, row by row: a frame's pixels are either clear or
-    // opaque, and even its visible part is about half clear round the falcon, so this holds about
-    // half of the part's bytes. Unpacked, it gives the part's very pixels. A part with
+    // opaque, and even its visible part is about half clear round the falcon. An opaque pixel
+    // needs no alpha, so each is kept in three bytes; this holds about two fifths of the part's
+    // bytes. Unpacked, it gives the part's very pixels. A part with
     // pixels in between (a frame scaled to a fractional ratio) is kept as it is.
     class PackedFrame {
     public:
@@ -102,7 +103,7 @@ public:
         QSize size_;  // in image pixels; empty when not packed
         qreal ratio_ = 1.0;
         std::vector<Run> runs_;
-        std::vector<QRgb> pixels_;  // the runs' pixels, one after the other
+        std::vector<std::uint8_t> pixels_;  // red, green, blue of the runs' pixels, one after the other
     };
 
     // The 39 frames as their packed visible parts at a ratio; empty when a frame cannot be loaded.

@@ -172,7 +172,8 @@ void MainWindow::createParts()
 {
     random_ = std::make_unique<RandomSource>();
     sound_ = std::make_unique<Sound>(soundBackend_, *random_);
-    compositor_ = std::make_unique<Compositor>();
+    // Empty at first: the panels' own sizes decide how large the work bitmap gets.
+    compositor_ = std::make_unique<Compositor>(QSize());
     intro_ = std::make_unique<Intro>(*compositor_, *tableBox_, static_cast<Intro::Host&>(*this));
     cursor_ = std::make_unique<TableCursor>(*compositor_, *tableBox_);
     tree_ = std::make_unique<SimpleTree>(&treeBox_->canvas(), &spherePictures_, 140, 25, [this](int ms) { pause_(ms); });

@@ -31,6 +31,7 @@ public:
     void AddMasked(const QImage& picture, QRgb mask) { Add(maskColour(picture, mask)); }
     // Draws image index at (x, y); an index the list does not hold draws nothing.
     void Draw(Canvas& canvas, int x, int y, int index) const;
+    // The picture as kept: compact (compactPicture) where that loses nothing.
     const QImage& Image(int index) const { return images_.at(static_cast<std::size_t>(index)); }
 
 private:
@@ -39,6 +40,13 @@ private:
     qreal ratio_ = 1.0;
     std::vector<QImage> images_;
 };
+
+// The picture with the same pixels in less memory: a premultiplied picture whose pixels are each
+// either opaque or clear, with at most 256 different values (clear counting as one), becomes 8 bits
+// a pixel with a colour table, a quarter of its size; QPainter draws it pixel for pixel as before.
+// Any other picture is returned as it is. The lists hold hundreds of small pictures for the whole
+// run, most of them drawn with few colours.
+QImage compactPicture(const QImage& picture);
 
 // Appends count numbered pictures of folder to the list: folder + prefix + number + ".bmp", with
 // numbers 1..9 written 01..09. The top-left pixel of folder's "blank.bmp" is the mask colour of

@@ -56,9 +56,12 @@ bool isOpaque(const QImage& image)
 
 QImage stretchPicture(const QImage& picture, QSize device, qreal ratio)
 {
-    QImage stretched = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Qt scales a three-byte picture by another way, to slightly different pixels: it is scaled
+    // from 32 bits, as its first stretch was.
+    const QImage source = picture.format() == QImage::Format_RGB888 ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    QImage stretched = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (isOpaque(stretched))
-        stretched.convertTo(QImage::Format_RGB32);
+        stretched.convertTo(QImage::Format_RGB888);
     stretched.setDevicePixelRatio(ratio);
     return stretched;
 }

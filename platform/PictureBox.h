@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QWidget>
 
-// The picture stretched smoothly to a size in image pixels, carrying ratio; kept without alpha
-// when it is opaque, so that it is copied rather than blended when shown.
+// The picture stretched smoothly to a size in image pixels, carrying ratio. When it is opaque it is
+// kept without alpha, in three bytes a pixel: shown, it is converted rather than blended, to the
+// same pixels, and the window's background (the largest picture the game keeps) takes a quarter
+// less memory.
 QImage stretchPicture(const QImage& picture, QSize device, qreal ratio);
 
 class PictureBox : public QWidget {

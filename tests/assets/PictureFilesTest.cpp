@@ -180,9 +180,10 @@ Coverage coverage(const QImage& image)
     return result;
 }
 
-ImageList fillList(const ListFolder& list)
+ImageList fillList(const ListFolder& list, qreal ratio = 1.0)
 {
     ImageList images;
+    images.SetRatio(ratio);
     for (int prefix = 0; prefix < list.prefixes.size(); ++prefix) {
         const QString error =
             fillImageList(images, list.count, gamePath(list.folder + "/"), list.prefixes.at(prefix).toStdString(),
@@ -270,6 +271,63 @@ TEST(PictureFiles, ImageListsAreMaskedByTheirBlankPicture)
                     expectNoFringe(raw, key, file);
                 }
             }
+        }
+    }
+}
+
+// The files of a list in the order the list holds them: the blank, then every prefix's pictures.
+std::vector<QString> listFiles(const ListFolder& list)
+{
+    std::vector<QString> files = {list.folder + "/blank.bmp"};
+    for (const QString& prefix : list.prefixes)
+        for (int n = 1; n <= list.count; ++n)
+            files.push_back(list.folder + "/" + numbered(prefix, n));
+    return files;
+}
+
+// A canvas whose image pixels all differ in colour, so that every clear pixel of a picture drawn
+// on it shows which ground pixel it let through.
+Canvas patternedCanvas(QSize size, qreal ratio)
+{
+    Canvas canvas(size, Qt::transparent, ratio);
+    QImage ground(canvas.Image().size(), QImage::Format_RGB32);
+    for (int y = 0; y < ground.height(); ++y)
+        for (int x = 0; x < ground.width(); ++x)
+            ground.setPixel(x, y, qRgb(x, y, 128 + (x + y) % 100));
+    ground.setDevicePixelRatio(ratio);
+    canvas.Draw(0, 0, ground);
+    return canvas;
+}
+
+// The lists keep a picture with few colours compact (8 bits a pixel, see compactPicture). Drawn,
+// every picture of every list is, pixel for pixel, its file masked by the folder's key colour in
+// full colour: at the game's size and with the double-size pictures.
+TEST(PictureFiles, ListPicturesDrawAsTheirFilesInFullColour)
+{
+    for (const int scale : Scales) {
+        const qreal ratio = scale;
+        int compact = 0;
+        for (const ListFolder& list : listFolders()) {
+            SCOPED_TRACE(list.folder.toStdString() + " at " + std::to_string(scale) + "x");
+            const ImageList images = fillList(list, ratio);
+            const std::vector<QString> files = listFiles(list);
+            ASSERT_EQ(images.Count(), static_cast<int>(files.size()));
+            const QRgb key = storedPixels(atScale(list.folder + "/blank.bmp", scale)).pixel(0, 0);
+            for (int index = 0; index < images.Count(); ++index) {
+                const QString file = atScale(files[static_cast<std::size_t>(index)], scale);
+                QImage fullColour = maskColour(storedPixels(file), key);
+                fullColour.setDevicePixelRatio(ratio);
+                Canvas expected = patternedCanvas(list.size, ratio);
+                expected.Draw(0, 0, fullColour);
+                Canvas drawn = patternedCanvas(list.size, ratio);
+                images.Draw(drawn, 0, 0, index);
+                EXPECT_EQ(drawn.Image(), expected.Image()) << file.toStdString();
+                compact += images.Image(index).format() == QImage::Format_Indexed8 ? 1 : 0;
+            }
+        }
+        // At the game's own size many pictures are compact: the comparison covered both forms.
+        if (scale == 1) {
+            EXPECT_GT(compact, 0);
         }
     }
 }

@@ -846,6 +846,38 @@ TEST_P(CompositorWide, GrowingKeepsWhatTheWorkBitmapHolds)
     EXPECT_EQ(saved.Pixel(550, 50).alpha(), 0);
 }
 
+// Started empty, as the window starts it, the work bitmap is only as large as the largest region
+// composed so far, at the panel's ratio, and every composition still reaches its panel whole.
+TEST_P(CompositorWide, StartedEmptyTheWorkBitmapGrowsToTheLargestRegionSoFar)
+{
+    struct Step {
+        QRect Box;
+        QSize Work;  // logical
+    };
+    const Step steps[] = {
+        {QRect(8, 520, 97, 50), {97, 50}},
+        {questionBox, {330, 80}},
+        {tableBox, {330, 470}},
+        {QRect(8, 520, 97, 50), {330, 470}},
+    };
+    Window window(ratio());
+    const QImage snapshot = patternImage(window.client.size(), ratio());
+    Compositor draw{QSize()};
+    EXPECT_TRUE(draw.WorkBitmap.Image().isNull());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << step.Box.width() << "x" << step.Box.height());
+        PaintBox& box = window.box(step.Box);
+        const int slot = draw.CaptureBox(snapshot, box);
+        ASSERT_NE(slot, NoSlot);
+        ASSERT_EQ(draw.BeginCompose(slot), 0);
+        EXPECT_EQ(draw.WorkBitmap.Size(), step.Work);
+        EXPECT_EQ(draw.WorkBitmap.Image().size(), deviceRect(QRect(QPoint(0, 0), step.Work), ratio()).size());
+        ASSERT_EQ(draw.Flush(), 0);
+        EXPECT_TRUE(samePixels(box.canvas().Image(), {0, 0}, snapshot, step.Box.topLeft(), step.Box.size()));
+        draw.Release(slot);
+    }
+}
+
 // --- The table cursor ----------------------------------------------------------------------------
 
 TEST_P(CompositorRestore, RestoreSlotPutsTheSavedPixelsBack)

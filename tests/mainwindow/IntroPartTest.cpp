@@ -325,7 +325,8 @@ TEST(IntroPart, AFramesVisiblePartDrawsLikeTheWholeFrame)
             packedBytes += packed.sizeInBytes();
         }
         EXPECT_LT(partBytes * 2, wholeBytes) << "ratio " << ratio;
-        EXPECT_LT(packedBytes * 3, partBytes * 2) << "ratio " << ratio;
+        // Three bytes for each opaque pixel, none for the clear ones: under two fifths.
+        EXPECT_LT(packedBytes * 5, partBytes * 2) << "ratio " << ratio;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Screens.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -217,6 +218,61 @@ TEST(PictureBox, AStretchedPictureFollowsTheBoxSize)
         EXPECT_EQ(shown.pixelColor(half - 3, 15), QColor(Qt::red));
         EXPECT_EQ(shown.pixelColor(half + 3, 15), QColor(Qt::blue));
         EXPECT_EQ(shown.pixelColor(size.width() - 2, 28), QColor(Qt::blue));
+    }
+}
+
+// An opaque picture is kept stretched in three bytes a pixel, one with clear pixels with its
+// alpha; either way it holds and shows the very pixels of the 32-bit stretch, and stretched again
+// (for a resized box) it gives what the 32-bit picture would give.
+TEST(PictureBox, AnOpaqueStretchedPictureIsKeptInThreeBytesAPixelWithTheSamePixels)
+{
+    struct Case {
+        const char* What;
+        bool ClearCorner;
+        QImage::Format Kept;
+    };
+    const Case cases[] = {
+        {"opaque", false, QImage::Format_RGB888},
+        {"with clear pixels", true, QImage::Format_ARGB32_Premultiplied},
+    };
+    const auto as32 = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        QImage picture(50, 30, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 37) & 255, (y * 53) & 255, (x * y) & 255));
+        if (c.ClearCorner) {
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    picture.setPixel(x, y, 0);
+        }
+        for (const QSize size : {QSize(40, 24), QSize(50, 30), QSize(90, 70)}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            const QImage stretched = stretchPicture(picture, size, 1.0);
+            EXPECT_EQ(stretched.format(), c.Kept);
+            const QImage reference = as32(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            EXPECT_EQ(as32(stretched), reference);
+            // The 32-bit form that an opaque stretch had before: without alpha.
+            const QImage before = c.ClearCorner ? reference : reference.convertToFormat(QImage::Format_RGB32);
+            for (const QSize again : {QSize(30, 20), QSize(120, 80)})
+                EXPECT_EQ(as32(stretchPicture(stretched, again, 1.0)), as32(stretchPicture(before, again, 1.0)));
+
+            PictureBox box;
+            box.setStretched(true);
+            box.resize(size);
+            box.setPicture(picture, stretched);
+            QImage ground(size, QImage::Format_ARGB32_Premultiplied);
+            ground.fill(Qt::transparent);
+            {
+                QPainter painter(&ground);
+                painter.drawImage(0, 0, reference);
+            }
+            QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::transparent);
+            box.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            EXPECT_EQ(shown, ground);
+        }
     }
 }
 

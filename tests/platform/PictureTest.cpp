@@ -532,4 +532,81 @@ TEST(ImageListAtRatioTwo, EachBlankCornerMasksItsOwnSizeOfPicture)
     }
 }
 
+// --- The lists' compact pictures -----------------------------------------------------------------
+
+// A ground of a different colour in every image pixel: any pixel a picture leaves clear shows
+// through as itself.
+Canvas patternedCanvas(QSize size, qreal ratio)
+{
+    Canvas canvas(size, Qt::transparent, ratio);
+    QImage ground(canvas.Image().size(), QImage::Format_RGB32);
+    for (int y = 0; y < ground.height(); ++y)
+        for (int x = 0; x < ground.width(); ++x)
+            ground.setPixel(x, y, qRgb(x, y, 70));
+    ground.setDevicePixelRatio(ratio);
+    canvas.Draw(0, 0, ground);
+    return canvas;
+}
+
+// The list keeps a picture of at most 256 values (clear counting as one), each opaque or clear,
+// with 8 bits a pixel; any other picture as it came. Drawn, both are the same pixels, the clear
+// ones included, as the picture drawn straight from its full-colour form.
+TEST_P(ImageListAtRatio, CompactPicturesDrawTheSamePixelsAsTheirFullColourForm)
+{
+    struct Case {
+        const char* What;
+        int Colours;        // opaque colours, used in turn
+        bool ClearGround;   // every fifth pixel is the mask colour
+        bool HalfClearPixel;
+        bool Compact;
+    };
+    const Case cases[] = {
+        {"two colours on a clear ground", 2, true, false, true},
+        {"255 colours and clear: 256 values", 255, true, false, true},
+        {"256 colours without clear", 256, false, false, true},
+        {"256 colours and clear: 257 values", 256, true, false, false},
+        {"a half-clear pixel", 2, true, true, false},
+    };
+    const QSize logical(30, 20);
+    const QRgb mask = magentaKey.rgb();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        QImage raw(deviceRect(QRect(QPoint(0, 0), logical), ratio()).size(), QImage::Format_RGB32);
+        int next = 0;
+        for (int y = 0; y < raw.height(); ++y) {
+            for (int x = 0; x < raw.width(); ++x) {
+                const bool ground = c.ClearGround && (x + y * raw.width()) % 5 == 0;
+                const int k = ground ? 0 : next++ % c.Colours;
+                raw.setPixel(x, y, ground ? mask : qRgb(k, 255 - k, (k * 7) & 255));
+            }
+        }
+        QImage picture = maskColour(raw, mask);
+        if (c.HalfClearPixel)
+            picture.setPixelColor(1, 0, QColor(200, 40, 10, 128));
+        picture.setDevicePixelRatio(ratio());
+
+        ImageList list;
+        list.SetRatio(ratio());
+        list.SetSize(logical.width(), logical.height());
+        list.Add(picture);
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(list.Image(0).format(),
+                  c.Compact ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(hasRatioAndLogicalSize(list.Image(0), ratio(), logical));
+
+        Canvas fromList = patternedCanvas({40, 30}, ratio());
+        Canvas fromPicture = patternedCanvas({40, 30}, ratio());
+        const QImage ground = fromList.Image();
+        list.Draw(fromList, 4, 6, 0);
+        fromPicture.Draw(4, 6, picture);
+        EXPECT_EQ(fromList.Image(), fromPicture.Image());
+        // And they are the picture's pixels: its colours where opaque, the ground where clear.
+        const QPoint origin = fromList.DeviceRect(QRect(4, 6, 1, 1)).topLeft();
+        EXPECT_EQ(fromList.Image().pixel(origin + QPoint(1, 1)), raw.pixel(1, 1));
+        if (c.ClearGround) {
+            EXPECT_EQ(fromList.Image().pixel(origin), ground.pixel(origin));
+        }
+    }
+}
+
 } // namespace
