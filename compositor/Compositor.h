@@ -37,8 +37,8 @@ public:
         std::unique_ptr<Bitmap> Saved;
     };
 
-    // The work bitmap starts at workSize. Started empty, it is only ever as large as the largest
-    // region composed on it: the window's panels need less than the default's 500 x 500.
+    // The work bitmap starts at workSize and grows when a larger region is composed; the window
+    // starts it at its largest panel, less than the default's 500 x 500.
     explicit Compositor(QSize workSize = QSize(WorkSize, WorkSize));
     ~Compositor();
     Compositor(const Compositor&) = delete;

@@ -179,7 +179,6 @@ Intro::PackedFrame::PackedFrame(const Frame& frame)
                 // Blended edges: the part is kept as it is.
                 kept_ = part;
                 runs_.clear();
-                pixels_.clear();
                 return;
             }
         }
@@ -193,15 +192,23 @@ Intro::PackedFrame::PackedFrame(const Frame& frame)
                 ++x;
             runs_.push_back({static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(start),
                              static_cast<std::uint16_t>(x - start)});
-            for (const QRgb* pixel = line + start; pixel != line + x; ++pixel) {
-                pixels_.push_back(static_cast<std::uint8_t>(qRed(*pixel)));
-                pixels_.push_back(static_cast<std::uint8_t>(qGreen(*pixel)));
-                pixels_.push_back(static_cast<std::uint8_t>(qBlue(*pixel)));
-            }
         }
     }
     runs_.shrink_to_fit();
-    pixels_.shrink_to_fit();
+    // The runs known, the pixels are written once into memory of their exact size.
+    std::size_t opaque = 0;
+    for (const Run& run : runs_)
+        opaque += run.Length;
+    pixels_.resize(3 * opaque);
+    std::uint8_t* to = pixels_.data();
+    for (const Run& run : runs_) {
+        const auto* from = reinterpret_cast<const QRgb*>(part.constScanLine(run.Row)) + run.X;
+        for (int i = 0; i < run.Length; ++i, to += 3) {
+            to[0] = static_cast<std::uint8_t>(qRed(from[i]));
+            to[1] = static_cast<std::uint8_t>(qGreen(from[i]));
+            to[2] = static_cast<std::uint8_t>(qBlue(from[i]));
+        }
+    }
     size_ = part.size();
     ratio_ = part.devicePixelRatio();
 }

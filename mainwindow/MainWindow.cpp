@@ -172,8 +172,12 @@ void MainWindow::createParts()
 {
     random_ = std::make_unique<RandomSource>();
     sound_ = std::make_unique<Sound>(soundBackend_, *random_);
-    // Empty at first: the panels' own sizes decide how large the work bitmap gets.
-    compositor_ = std::make_unique<Compositor>(QSize());
+    // The work bitmap holds one panel at a time: as large as the largest, made here once rather
+    // than grown panel by panel during the first paint.
+    QSize workSize;
+    for (const PaintBox* panel : {questionBox_, answerBox_, pointsBox_, tableBox_})
+        workSize = workSize.expandedTo(panel->size());
+    compositor_ = std::make_unique<Compositor>(workSize);
     intro_ = std::make_unique<Intro>(*compositor_, *tableBox_, static_cast<Intro::Host&>(*this));
     cursor_ = std::make_unique<TableCursor>(*compositor_, *tableBox_);
     tree_ = std::make_unique<SimpleTree>(&treeBox_->canvas(), &spherePictures_, 140, 25, [this](int ms) { pause_(ms); });

@@ -5,6 +5,7 @@
 #include "Picture.h"
 #include "PictureBox.h"
 
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,6 @@ WindowPictures loadWindowPictures(qreal ratio, QSize backgroundBox)
     load.list(pictures.Spheres, {10, "Sephs/", "Virgin", 41, 41, false});
     if (!pictures.Background.isNull())
         pictures.Background = stretchPicture(
-            pictures.Background, deviceRect(QRect(QPoint(0, 0), backgroundBox), ratio).size(), ratio);
+            std::move(pictures.Background), deviceRect(QRect(QPoint(0, 0), backgroundBox), ratio).size(), ratio);
     return pictures;
 }

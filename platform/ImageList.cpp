@@ -14,12 +14,22 @@ void ImageList::SetSize(int width, int height)
 
 void ImageList::Add(const QImage& picture)
 {
+    keep(picture, true);
+}
+
+void ImageList::AddCompacted(const QImage& picture)
+{
+    keep(picture, false);
+}
+
+void ImageList::keep(const QImage& picture, bool compact)
+{
     const QSize size = deviceRect(QRect(0, 0, width_, height_), ratio_).size();
     const bool listFormat = picture.format() == QImage::Format_ARGB32_Premultiplied
                             || picture.format() == QImage::Format_Indexed8;
     if (picture.size() == size && listFormat) {
         // Already the list's size, as the game's pictures are: kept as it is, not copied.
-        QImage kept = compactPicture(picture);
+        QImage kept = compact ? compactPicture(picture) : picture;
         kept.setDevicePixelRatio(ratio_);
         images_.push_back(kept);
         return;
@@ -31,7 +41,8 @@ void ImageList::Add(const QImage& picture)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QRect(QPoint(0, 0), picture.size()), picture, picture.rect());
     }
-    sized = compactPicture(sized);
+    if (compact)
+        sized = compactPicture(sized);
     sized.setDevicePixelRatio(ratio_);
     images_.push_back(sized);
 }
@@ -173,12 +184,12 @@ QString fillImageList(ImageList& list, int count, const std::string& folder, con
     if (blankAtRatio.Scale == 2)
         masks.Double = blankAtRatio.Image.pixel(0, 0);
     if (withBlank)
-        list.Add(listPicture(blankAtRatio, masks, ratio));
+        list.AddCompacted(listPicture(blankAtRatio, masks, ratio));
     for (int n = 1; n <= count; ++n) {
         const PictureFile picture = readPictureFile(numberedPictureName(folder, prefix, n), ratio);
         if (picture.Image.isNull())
             return picture.Error;
-        list.Add(listPicture(picture, masks, ratio));
+        list.AddCompacted(listPicture(picture, masks, ratio));
     }
     return {};
 }

@@ -27,6 +27,9 @@ public:
     // Adds the picture, cut or padded (clear) to the list's size. Its pixels are taken as the
     // list's image pixels: bring it to the list's ratio first.
     void Add(const QImage& picture);
+    // Adds a picture that was made compact already where it could be (listPicture does): as Add,
+    // without looking at its pixels once more.
+    void AddCompacted(const QImage& picture);
     // Adds the picture with the pixels of maskColour clear.
     void AddMasked(const QImage& picture, QRgb mask) { Add(maskColour(picture, mask)); }
     // Draws image index at (x, y); an index the list does not hold draws nothing.
@@ -35,6 +38,8 @@ public:
     const QImage& Image(int index) const { return images_.at(static_cast<std::size_t>(index)); }
 
 private:
+    void keep(const QImage& picture, bool compact);
+
     int width_ = 16;
     int height_ = 16;
     qreal ratio_ = 1.0;

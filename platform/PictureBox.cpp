@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
 {
@@ -54,12 +56,15 @@ bool isOpaque(const QImage& image)
 
 } // namespace
 
-QImage stretchPicture(const QImage& picture, QSize device, qreal ratio)
+QImage stretchPicture(QImage picture, QSize device, qreal ratio)
 {
     // Qt scales a three-byte picture by another way, to slightly different pixels: it is scaled
     // from 32 bits, as its first stretch was.
-    const QImage source = picture.format() == QImage::Format_RGB888 ? picture.convertToFormat(QImage::Format_RGB32) : picture;
-    QImage stretched = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (picture.format() == QImage::Format_RGB888)
+        picture.convertTo(QImage::Format_RGB32);
+    // A picture handed over at its size is converted where it lies, without a second copy.
+    QImage stretched = picture.size() == device ? std::move(picture)
+                                                : picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (isOpaque(stretched))
         stretched.convertTo(QImage::Format_RGB888);
     stretched.setDevicePixelRatio(ratio);

@@ -11,7 +11,7 @@
 // kept without alpha, in three bytes a pixel: shown, it is converted rather than blended, to the
 // same pixels, and the window's background (the largest picture the game keeps) takes a quarter
 // less memory.
-QImage stretchPicture(const QImage& picture, QSize device, qreal ratio);
+QImage stretchPicture(QImage picture, QSize device, qreal ratio);
 
 class PictureBox : public QWidget {
     Q_OBJECT
