@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt plays only plain 8- and 16-bit PCM wave files; players also drop 24-bit, 32-bit, floating
-// point and WAVE_FORMAT_EXTENSIBLE files into the game. This turns any of them into plain 16-bit
-// PCM with the same channels and sample rate.
+// The game plays 16-bit PCM; players drop 8-, 24-, 32-bit, floating point and
+// WAVE_FORMAT_EXTENSIBLE files into the game as well. This turns any of them into plain 16-bit PCM
+// with the same channels and sample rate.
 #pragma once
 
 #include "WaveFile.h"

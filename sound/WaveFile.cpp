@@ -82,8 +82,7 @@ void AppendLittleEndian(QByteArray& bytes, quint32 value, int width)
 
 } // namespace
 
-// Like Qt's wave decoder this looks for "fmt " and then for "data", skipping any other chunk.
-// Whether Qt takes the file as it is, is the caller's decision (WaveInfo::PlayableAsIs).
+// Looks for "fmt " and then for "data", skipping any other chunk, as wave players do.
 std::optional<WaveInfo> ReadWaveHeader(QIODevice& in)
 {
     const QByteArray riff = in.read(12);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Just enough of the RIFF wave format for the audio back end: it judges a file playable and
-// learns its length before handing it to Qt, and it writes the built-in tone.
+// Just enough of the RIFF wave format for the audio back end: it judges a file playable, learns
+// its format and length, and writes the built-in tone.
 #pragma once
 
 #include <QByteArray>
@@ -26,8 +26,8 @@ struct WaveInfo {
 
     qint64 DurationMs() const { return byteRate > 0 ? dataBytes * 1000 / byteRate : 0; }
     int FrameBytes() const { return channels * (bitsPerSample / 8); }
-    // Qt's wave decoder reliably plays only a plain PCM format tag with 8 or 16 bits; every
-    // other readable file is played from a 16-bit copy.
+    // A plain PCM format tag with 8 or 16 bits, the layout that wave players commonly take as it
+    // is (the game converts every file to 16 bits all the same).
     bool PlayableAsIs() const { return !extensible && !isFloat && bitsPerSample <= 16; }
 };
 
