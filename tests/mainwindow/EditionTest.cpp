@@ -111,7 +111,9 @@ TEST(Edition, OneHistoryServesBothLanguages)
     Window w(english);
     MainWindowProbe& p = w.probe;
     EXPECT_NE(p.db().GetColumnTitle(column), p.db().HistoryNames().GetColumnTitle(column));
-    EXPECT_NE(p.db().GetCell(column, row), p.db().HistoryNames().GetCell(column, row));
+    // Under its own names the English cell would be another key, also where a cell reads the same
+    // in both languages (Yod's meaning is "Hand" in both): the column's title differs.
+    EXPECT_NE(cellKeyOf(KnowledgeBase(nullptr, "Daten/Kabb.en.odb"), column, row), learned);
     EXPECT_EQ(cellKeyOf(p.db(), column, row), learned);
     const CellRecord* record = w.window.answers().history().find(cellKeyOf(p.db(), column, row));
     ASSERT_NE(record, nullptr);
