@@ -18,7 +18,8 @@ pa_proplist* Properties(const char* mediaName)
 {
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Quillmere");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "quillmere");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.quillmere.Quillmere");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.quillmere.Quillmere");
     // Desktops mix and mute event sounds apart from music and speech.
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
     if (mediaName != nullptr)
@@ -55,11 +56,7 @@ PulsePlayer::~PulsePlayer()
     pa_threaded_mainloop_lock(loop_);
     DropStream();
     waiting_.reset();
-    if (context_ != nullptr) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-    }
+    DropContext();
     pa_threaded_mainloop_unlock(loop_);
     pa_threaded_mainloop_stop(loop_);
     pa_threaded_mainloop_free(loop_);
@@ -97,11 +94,7 @@ int PulsePlayer::ClipsPlayedOut()
 // Connecting only starts here; the answer comes to OnContextState.
 void PulsePlayer::Connect()
 {
-    if (context_ != nullptr) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-    }
+    DropContext();
     sinceConnect_.start();
     pa_proplist* properties = Properties(nullptr);
     context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Quillmere", properties);
@@ -111,6 +104,16 @@ void PulsePlayer::Connect()
     pa_context_set_state_callback(context_, &PulsePlayer::OnContextState, this);
     // A game does not start a sound server of its own.
     pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+}
+
+void PulsePlayer::DropContext()
+{
+    if (context_ == nullptr)
+        return;
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    context_ = nullptr;
 }
 
 void PulsePlayer::OnContextState(pa_context* context, void* self)
@@ -131,7 +134,7 @@ void PulsePlayer::Start(std::shared_ptr<const Clip> clip)
                               static_cast<uint8_t>(clip->channels)};
     if (clip->channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec) || clip->samples.isEmpty())
         return;
-    pa_proplist* properties = Properties(clip->file.isEmpty() ? "tone" : qPrintable(clip->file));
+    pa_proplist* properties = Properties(clip->file.isEmpty() ? "tone" : qPrintable(clip->file.section(u'/', -1)));
     stream_ = pa_stream_new_with_proplist(context_, "Quillmere", &spec, nullptr, properties);
     pa_proplist_free(properties);
     if (stream_ == nullptr)

@@ -32,6 +32,7 @@ private:
     void Connect();
     void Start(std::shared_ptr<const Clip> clip);
     void DropStream();
+    void DropContext();
     static void OnContextState(pa_context* context, void* self);
     static void OnWrite(pa_stream* stream, size_t bytes, void* self);
     static void OnDrained(pa_stream* stream, int success, void* self);
