@@ -27,9 +27,9 @@ public:
     // built-in tone when there is no such file or it cannot be played. Never null; the same clip
     // for the same file every time.
     std::shared_ptr<const Clip> ClipFor(const std::string& name);
-    std::shared_ptr<const Clip> DefaultTone();
 
 private:
+    std::shared_ptr<const Clip> DefaultTone();
     // The real path of the wave file for a name, each part matched without regard to case; empty
     // when there is none.
     QString Resolve(const std::string& name);

@@ -130,12 +130,12 @@ void PulsePlayer::OnContextState(pa_context* context, void* self)
 
 void PulsePlayer::Start(std::shared_ptr<const Clip> clip)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(clip->sampleRate),
+    const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<uint32_t>(clip->sampleRate),
                               static_cast<uint8_t>(clip->channels)};
-    if (clip->channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec) || clip->samples.isEmpty())
+    if (clip->channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&format) || clip->samples.isEmpty())
         return;
     pa_proplist* properties = Properties(clip->file.isEmpty() ? "tone" : qPrintable(clip->file.section(u'/', -1)));
-    stream_ = pa_stream_new_with_proplist(context_, "Quillmere", &spec, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context_, "Quillmere", &format, nullptr, properties);
     pa_proplist_free(properties);
     if (stream_ == nullptr)
         return;
@@ -148,7 +148,7 @@ void PulsePlayer::Start(std::shared_ptr<const Clip> clip)
     }, this);
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec));
+    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUsec, &format));
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
