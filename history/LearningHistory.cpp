@@ -727,6 +727,10 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
         laterFields_.emplace_back(laterColumnCount_, '\t');
     }
     CellRecord& record = records_[at->second];
+    // The file ties the latest results to the count of askings they end at. Once that count can
+    // go no further, a result added would no longer fit the counts (a wrong answer after as many
+    // right ones as asked), so the results become unknown, as in a file that never kept them.
+    const bool askedAtCap = record.asked == std::numeric_limits<int>::max();
     countUp(record.asked);
     if (right) {
         countUp(record.right);
@@ -734,9 +738,13 @@ void LearningHistory::recordAnswer(const CellKey& key, bool right, const QDateTi
     } else {
         record.streak = 0;
     }
-    record.recent += right ? 'r' : 'f';
-    if (record.recent.size() > RecentResults)
-        record.recent.erase(0, record.recent.size() - RecentResults);
+    if (askedAtCap) {
+        record.recent.clear();
+    } else {
+        record.recent += right ? 'r' : 'f';
+        if (record.recent.size() > RecentResults)
+            record.recent.erase(0, record.recent.size() - RecentResults);
+    }
     // Without the time of the last answer the days since it are unknown: the state starts afresh.
     const QDateTime now = toTheSecond(when);
     const Grade grade = gradeOf(right);

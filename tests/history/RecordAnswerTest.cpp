@@ -235,21 +235,60 @@ TEST(RecordAnswer, KeepsTheTimeToTheSecondAtTheLocalOffset)
     }
 }
 
-// Counts read from a file may already be as large as an int goes: they stay there, and the
-// record stays consistent.
+// Counts read from a file may already be as large as an int goes: they stay there, the record
+// stays consistent, and every step reads back as it was written. The latest results are tied to
+// the count of askings, so once that count stops they become unknown: a wrong answer after as
+// many right ones as asked would otherwise be written as a line that no longer reads.
 TEST(RecordAnswer, CountsStopAtTheLargestNumber)
 {
-    LearningHistory history("unused");
-    const std::string file = "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\n"
-                              "Planet\t3\tSaturn <astro:6>\t2147483647\t2147483647\t2147483647\t\n";
-    ASSERT_EQ(history.parse(file).skippedLines, 0);
+    const std::string header = "Spalte\tZeile\tZelle\tGefragt\tRichtig\tSerie\tZuletzt\tLetzte Antworten\n";
+    const std::string cap = "2147483647";
+    struct Step {
+        bool right;
+        CellRecord after;
+    };
+    struct Case {
+        const char* what;
+        std::string line;
+        std::vector<Step> steps;
+    };
     const QDateTime when = localTime(2024, 3, 5, 14, 7, 9);
-    history.recordAnswer(Saturn, true, when);
-    EXPECT_EQ(withoutMemory(history.records()[0]),
-        cellRecord(Saturn.column, Saturn.row, Saturn.cell, INT_MAX, INT_MAX, INT_MAX, when));
-    history.recordAnswer(Saturn, false, when);
-    EXPECT_EQ(withoutMemory(history.records()[0]),
-        cellRecord(Saturn.column, Saturn.row, Saturn.cell, INT_MAX, INT_MAX, 0, when));
+    const auto saturn = [&when](int asked, int right, int streak, std::string recent) {
+        return cellRecord(Saturn.column, Saturn.row, Saturn.cell, asked, right, streak, when, {}, std::move(recent));
+    };
+    const std::vector<Case> cases{
+        {"every count at the cap, results unknown",
+            "Planet\t3\tSaturn <astro:6>\t" + cap + "\t" + cap + "\t" + cap + "\t\t\n",
+            {{true, saturn(INT_MAX, INT_MAX, INT_MAX, "")}, {false, saturn(INT_MAX, INT_MAX, 0, "")}}},
+        // The fuzzer's finding: "f" after five right answers would claim a wrong answer that the
+        // counts (asked = right) have no room for.
+        {"every count at the cap, five right results known",
+            "Planet\t3\tSaturn <astro:6>\t" + cap + "\t" + cap + "\t" + cap + "\t\trrrrr:" + cap + "\n",
+            {{false, saturn(INT_MAX, INT_MAX, 0, "")}, {true, saturn(INT_MAX, INT_MAX, 1, "")}}},
+        {"asked at the cap, right below it",
+            "Planet\t3\tSaturn <astro:6>\t" + cap + "\t2147483646\t0\t\tf:" + cap + "\n",
+            {{true, saturn(INT_MAX, INT_MAX, 1, "")}, {false, saturn(INT_MAX, INT_MAX, 0, "")}}},
+        {"asked one below the cap: the answer that reaches it is still kept",
+            "Planet\t3\tSaturn <astro:6>\t2147483646\t2147483645\t0\t\tf:2147483646\n",
+            {{true, saturn(INT_MAX, 2147483646, 1, "fr")}, {false, saturn(INT_MAX, 2147483646, 0, "")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LearningHistory history("unused");
+        ASSERT_EQ(history.parse(header + c.line).skippedLines, 0);
+        for (const Step& step : c.steps) {
+            history.recordAnswer(Saturn, step.right, when);
+            CellRecord record = history.records()[0];
+            record.memory = {};
+            EXPECT_EQ(record, step.after);
+            const std::string written = history.serialized();
+            LearningHistory again("unused");
+            const LearningHistory::LoadReport report = again.parse(written, when.addDays(1));
+            EXPECT_FALSE(report.needsBackup());
+            EXPECT_EQ(again.records(), history.records());
+            EXPECT_EQ(again.serialized(), written);
+        }
+    }
 }
 
 // The state after a run of answers is the model's own chain of reviews, each rounded to the
