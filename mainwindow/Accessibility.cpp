@@ -18,6 +18,8 @@
 
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace {
 
 // Room round an element's drawn square or line that still counts as the element.
@@ -68,11 +70,7 @@ void MainWindow::makeBoxesAccessible()
     tableBox_->setAccessibleName(tr("Eigenschaften"));
     tableItems_ = makeAccessibleItems(tableBox_, {
         .count = [this] {
-            int listed = 0;
-            while (session_->running() && tableGame() && listed < Element::Count
-                   && session_->game().GetListRow(listed + 1) != 0)
-                ++listed;
-            return listed;
+            return session_->running() && tableGame() ? std::min(session_->listedLines(), Element::Count) : 0;
         },
         // A line of pictures only is named by what they show, never by its element: that would
         // give the answer away.
@@ -81,7 +79,7 @@ void MainWindow::makeBoxesAccessible()
             if (!text.isEmpty())
                 return text;
             const std::string markup =
-                knowledgeBase_->GetCellMarkup(session_->question().Column, session_->game().GetListRow(line));
+                knowledgeBase_->GetCellMarkup(session_->question().Column, session_->rowOfLine(line));
             const QString pictures = markup == KnowledgeBase::NoValue ? QString() : pictureNames(markup);
             return pictures.isEmpty() ? tr("Zeile %1").arg(line) : pictures;
         },

@@ -6,6 +6,7 @@
 
 #include "Cp1252.h"
 #include "KnowledgeBase.h"
+#include "PlayRules.h"
 #include "PlaySession.h"
 #include "SimpleTree.h"
 #include "Sound.h"
@@ -31,11 +32,10 @@ void MainWindow::onTreeClick(int x, int y)
         showAnswerText("", notRunning(), "");
         return;
     }
-    const Settings& settings = session_->settings();
-    const int chosen = settings.lastPath && settings.highlight ? treeHover_.lastElement : tree_->ElementAt(x, y);
-    if (chosen == SimpleTree::Ambiguous || chosen == 0) {
+    const int chosen = elementClicked(session_->settings(), tree_->ElementAt(x, y), treeHover_.lastElement);
+    if (!Element::isElement(chosen)) {
         sound_->PlaySystem();
-        const QString why = chosen == SimpleTree::Ambiguous ? tr("Auswahl mehrdeutig.") : tr("Kein Pfad getroffen.");
+        const QString why = chosen == 0 ? tr("Kein Pfad getroffen.") : tr("Auswahl mehrdeutig.");
         showAnswerText(unicodeToCp1252(why), unicodeToCp1252(tr("Noch einmal versuchen!")), "");
         return;
     }
@@ -45,7 +45,6 @@ void MainWindow::onTreeClick(int x, int y)
 // The element is the player's answer, clicked or chosen by key, in a running tree game.
 void MainWindow::answerOnTree(int chosen)
 {
-    const Settings& settings = session_->settings();
     // An empty cell shows an empty text rather than keeping the previous answer's.
     showText(answerPanel_, cellText(unicodeToCp1252(tr("Gewählt:")), session_->question().Column, chosen));
     const PlaySession::Verdict verdict = *session_->answer(chosen);
@@ -56,10 +55,7 @@ void MainWindow::answerOnTree(int chosen)
     } else {
         sound_->PlayMiss();
     }
-    if (settings.level == Level::Hard)
-        tree_->FlashPair(chosen, verdict.asked.Row);
-    else
-        tree_->SetMark(chosen, verdict.right ? TreeMark::Right : TreeMark::Wrong);
+    showAnswerMarks(verdict);
     tellVerdict(verdict);
     pause_(TreeAnswerPauseMs);
     showNextQuestion(verdict);
@@ -85,21 +81,28 @@ void MainWindow::onTableClick(QPoint at)
 // The listed line is the player's answer, clicked or chosen by key, in a running table game.
 void MainWindow::answerInTable(int line)
 {
-    const int chosen = session_->game().GetListRow(line);
-    const PlaySession::Verdict verdict = *session_->answer(chosen);
+    const PlaySession::Verdict verdict = *session_->answer(session_->rowOfLine(line));
     noteAnswer(GameType::FindProperty, verdict);
-    const int asked = verdict.asked.Row;
     if (verdict.right) {
         sound_->PlayHit();
-        tree_->FlashPair(asked, asked);
-        tree_->SetMark(chosen, TreeMark::Right);
+        showAnswerMarks(verdict);
         showPoints(verdict.points);
     } else {
-        tree_->FlashPair(asked, chosen);
-        tree_->SetMark(asked, TreeMark::Wrong);
+        showAnswerMarks(verdict);
         sound_->PlayMiss();
     }
     tellVerdict(verdict);
     pause_(TableAnswerPauseMs);
     showNextQuestion(verdict);
+}
+
+// The marks the rules give the answer: a flash, then the mark that stays.
+void MainWindow::showAnswerMarks(const PlaySession::Verdict& verdict)
+{
+    const Settings& settings = session_->settings();
+    const AnswerMarks marks = answerMarks(settings.gameType, settings.level, verdict);
+    if (marks.flash)
+        tree_->FlashPair(marks.flash->first, marks.flash->second);
+    if (marks.marked != 0)
+        tree_->SetMark(marks.marked, marks.mark == AnswerMarks::Mark::Right ? TreeMark::Right : TreeMark::Wrong);
 }

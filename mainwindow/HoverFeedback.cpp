@@ -39,7 +39,7 @@ void MainWindow::hoverOnTree(int element)
                 tree_->HighlightElement(hover.now);
         }
     }
-    if (session_->mode() == PlayMode::Tutorial && hover.now != hover.previous) {
+    if (session_->hoverShowsAnswer() && hover.now != hover.previous) {
         if (!settings.lastPath)
             showAnswerText("", "", "");
         if (Element::isElement(hover.now)) {
@@ -55,7 +55,7 @@ void MainWindow::hoverOnTree(int element)
 int MainWindow::listedLineAt(QPoint point) const
 {
     const int line = currentTable_.inBox(tableBox_->size()).lineAt(point);
-    return Element::isElement(line) && session_->game().GetListRow(line) != 0 ? line : 0;
+    return session_->isListed(line) ? line : 0;
 }
 
 void MainWindow::onTableHover(int x, int y)
@@ -68,15 +68,14 @@ void MainWindow::onTableHover(int x, int y)
 // The listed line under the mouse, or under the keyboard's focus (0: none).
 void MainWindow::hoverOnTableLine(int line)
 {
-    const Game& game = session_->game();
     const TableLayout table = currentTable_.inBox(tableBox_->size());
     if (!cursor_->moveTo(line, table)) {
         compositor_->ReleaseAll();
         return;
     }
     tableHover_.line = line;
-    if (session_->mode() == PlayMode::Tutorial) {
-        const int path = game.GetListRow(line);
+    if (session_->hoverShowsAnswer()) {
+        const int path = session_->rowOfLine(line);
         if (path != tableHover_.litPath) {
             if (Element::isElement(tableHover_.litPath))
                 tree_->RestoreElement(tableHover_.litPath);

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -108,20 +109,16 @@ bool MainWindow::treeKey(const QKeyEvent& event)
 
 bool MainWindow::tableKey(const QKeyEvent& event)
 {
-    const Game& game = session_->game();
     if (const std::optional<TableKeyNavigation::Key> move = TableKeyNavigation::keyOf(event.key())) {
-        std::vector<int> listed;
-        for (int line = 1; line <= Element::Count; ++line) {
-            if (game.GetListRow(line) != 0)
-                listed.push_back(line);
-        }
+        std::vector<int> listed(static_cast<std::size_t>(session_->listedLines()));
+        std::iota(listed.begin(), listed.end(), 1);
         focusTableLine(TableKeyNavigation(currentTable_.inBox(tableBox_->size()), listed).next(keys_.line, *move));
         return true;
     }
     if (isAnswerKey(event.key())) {
         // An answer ends the search: the next letters start a new one.
         keys_.typeAhead.clear();
-        if (Element::isElement(keys_.line) && game.GetListRow(keys_.line) != 0)
+        if (session_->isListed(keys_.line))
             answerInTable(keys_.line);
         return true;
     }
@@ -159,10 +156,9 @@ void MainWindow::focusTableLine(int line)
 QStringList MainWindow::tableLineTexts() const
 {
     QStringList texts;
-    const Game& game = session_->game();
     const int column = session_->question().Column;
     for (int line = 1; line <= Element::Count; ++line) {
-        const int row = game.GetListRow(line);
+        const int row = session_->rowOfLine(line);
         const std::string text = row != 0 ? knowledgeBase_->GetCellText(column, row) : std::string();
         texts.push_back(text == KnowledgeBase::NoValue ? QString()
                                                        : cp1252ToUnicode(text).remove(QLatin1Char('|')).trimmed());

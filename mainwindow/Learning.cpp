@@ -12,6 +12,7 @@
 #include "LearningStateDialog.h"
 #include "PaintBox.h"
 #include "PictureMarkup.h"
+#include "PlayRules.h"
 #include "PlaySession.h"
 #include "ReviewDialog.h"
 #include "ReviewEntries.h"
@@ -32,11 +33,9 @@ constexpr int BesideTreeGap = 12;
 
 void MainWindow::noteAnswer(GameType type, const PlaySession::Verdict& verdict)
 {
-    // A drill is a mode of its own, whatever the level; the tutorial's answers are journaled only.
-    const AnswerMode mode =
-        session_->mode() == PlayMode::Drill ? AnswerMode::Drill : answerModeOf(session_->settings().level);
+    // The tutorial's answers are journaled only.
     answers_->record(*knowledgeBase_, {type, verdict.asked.Column, verdict.asked.Row, verdict.chosen}, verdict.right,
-                     mode, QDateTime::currentDateTime());
+                     session_->answerMode(), QDateTime::currentDateTime());
 }
 
 // After the game's own end (and its high-score dialog): the review of its misses, unless the player
@@ -44,7 +43,7 @@ void MainWindow::noteAnswer(GameType type, const PlaySession::Verdict& verdict)
 void MainWindow::offerReview()
 {
     ReviewPending = false;
-    if (isShutDown() || !session_->settings().review || answers_->misses().empty())
+    if (isShutDown() || !reviewFollows(session_->settings(), answers_->misses().size()))
         return;
     // How often each pair was confused before this game: the journal less the game's own misses.
     const ConfusionCounts before = confusionsBefore(*knowledgeBase_, ConfusionCounts::read(answers_->journal()),

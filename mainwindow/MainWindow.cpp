@@ -195,7 +195,7 @@ void MainWindow::createParts()
     session_->apply(options_->settings());
     answers_ = std::make_unique<AnswerLog>(this, "Daten/lernstand.tsv", *debugLines_);
     paintBusy_ = true;
-    for (int i = 1; i <= std::min(knowledgeBase_->ColumnCount, 17); ++i)
+    for (int i = FirstStartColumn; i <= std::min(knowledgeBase_->ColumnCount, LastStartColumn); ++i)
         columnItems_[i - 1]->setText(cp1252ToUnicode(knowledgeBase_->GetColumnTitle(i)));
     // The window itself takes the keys of play; the boxes draw the keyboard's focus over them.
     setFocusPolicy(Qt::StrongFocus);

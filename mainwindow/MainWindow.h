@@ -158,6 +158,7 @@ private:
     void answerOnTree(int chosen);
     void onTableClick(QPoint at);
     void answerInTable(int line);
+    void showAnswerMarks(const PlaySession::Verdict& verdict);
 
     // Hover feedback
     void onTreeHover(int x, int y);

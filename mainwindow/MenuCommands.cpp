@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include <climits>
 
 namespace {
 
@@ -162,7 +161,7 @@ void MainWindow::addSoundSwitch(QMenu* menu, const QString& caption, SoundSwitch
 {
     addSwitch(
         menu, caption, [which](const Settings& s) { return soundOn(s.soundBits, which); },
-        [which](Settings& s) { s.soundBits = plainSoundBits(s.soundBits) ^ storedNumber(which); });
+        [which](Settings& s) { s.soundBits = flippedSoundBits(s.soundBits, which); });
 }
 
 void MainWindow::setAllSounds(bool on)
@@ -170,7 +169,7 @@ void MainWindow::setAllSounds(bool on)
     if (isShutDown())
         return;
     Settings changed = session_->settings();
-    changed.soundBits = on ? plainSoundBits(INT_MAX) : 0;
+    changed.soundBits = allSoundBits(on);
     applySettings(changed);
 }
 
@@ -204,8 +203,7 @@ void MainWindow::choosePlaySetting(const std::function<void(Settings&)>& change,
         return;
     Settings changed = session_->settings();
     change(changed);
-    session_->stop();
-    session_->apply(changed);
+    session_->choose(changed);
     if (showsHeader)
         showHeader();
     syncSettings();
@@ -246,10 +244,8 @@ void MainWindow::showHighScores()
     HighScoreDialog* highScores = isShutDown() ? nullptr : dialogs_.HighScore.get();
     if (!highScores)
         return;
-    // The tutorial keeps no scores: the menu shows the easy level's.
     const Settings& settings = session_->settings();
-    const Level level = settings.level == Level::Tutorial ? Level::Easy : settings.level;
-    highScores->SetCategory(settings.gameType, level, settings.timeMode);
+    highScores->SetCategory(settings.gameType, session_->highScoreLevel(), settings.timeMode);
     highScores->EnterResult(0, 0);
     highScores->ShowModal();
     if (ReviewPending)

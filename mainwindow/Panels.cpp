@@ -27,7 +27,7 @@ const std::string& NoValue = KnowledgeBase::NoValue;
 
 bool slotMissing(const Compositor& compositor, int slot)
 {
-    return slot < 0 || slot > 9 || compositor.Slots[static_cast<std::size_t>(slot)].Free;
+    return slot < 0 || slot >= Compositor::SlotCount || compositor.Slots[static_cast<std::size_t>(slot)].Free;
 }
 
 // How many pictures, placed every step pixels from x = first on, start inside a box this wide.
@@ -175,7 +175,7 @@ void MainWindow::redrawPoints()
     Canvas& work = compositor_->WorkBitmap;
     work.Font.Color = Qt::yellow;
     work.Brush.Style = BrushStyle::Clear;
-    if (session_->settings().level != Level::Tutorial) {
+    if (!session_->pointsCountSeconds()) {
         work.Font.SetSize(10);
         work.TextOut(12, 10, unicodeToCp1252(tr("Punkte")));
     }
@@ -215,12 +215,11 @@ void MainWindow::drawPropertyTable()
     keys_.typeAhead.clear();
     currentTable_ = TableLayout(knowledgeBase_->GetColumnName(column), tableBox_->size());
     const TableLayout& table = currentTable_;
-    Game& game = session_->game();
-    const int lines = table.shuffled() ? game.MakeShuffledList(column) : game.MakeSortedList(column);
+    const int lines = session_->listAnswers();
     Canvas& work = compositor_->WorkBitmap;
     work.Font.SetSize(table.textPoints());
     for (int line = 1; line <= lines; ++line) {
-        const int row = game.GetListRow(line);
+        const int row = session_->rowOfLine(line);
         std::string text = knowledgeBase_->GetCellText(column, row);
         const std::string markup = knowledgeBase_->GetCellMarkup(column, row);
         // The table shows a two-line text on one line.

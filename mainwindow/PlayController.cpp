@@ -14,6 +14,7 @@
 
 #include "Cp1252.h"
 #include "DrillQuestions.h"
+#include "PlayRules.h"
 
 #include <QDateTime>
 #include <QListWidget>
@@ -72,15 +73,14 @@ void MainWindow::startGame(const std::vector<Game::Question>* drill)
     answers_->startGame();
     ReviewPending = false;
     showAnswerText("", "", "");
-    const bool scored = !drill && session_->settings().level != Level::Tutorial;
-    if (scored) {
+    const int questionTotal = drill ? session_->startDrill(*drill) : session_->start();
+    if (session_->keepsScores()) {
         if (HighScoreDialog* highScores = dialogs_.HighScore.get()) {
             const Settings& s = session_->settings();
             highScores->SetCategory(s.gameType, s.level, s.timeMode);
             highScores->EnterResult(0, 0);
         }
     }
-    const int questionTotal = drill ? session_->startDrill(*drill) : session_->start();
     if (questionTotal == 0) {
         // Nothing to ask (an empty start column, or no knowledge base): no game starts.
         showQuestionText(unicodeToCp1252(tr("Kein Spiel:")), unicodeToCp1252(tr("Diese Spalte hat keine Fragen.")),
@@ -132,10 +132,7 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
         tellGameEnd(tr("Spiel zu Ende."));
         sound_->PlayEnd();
         followClock();
-        if (session_->keepsScores())
-            endGameWithResult(session_->secondsLeft());
-        else
-            offerReview();
+        endGameWithResult(session_->secondsLeft());
         return;
     }
     const bool table = tableGame();
@@ -162,16 +159,16 @@ void MainWindow::showNextQuestion(const PlaySession::Verdict& verdict)
 void MainWindow::endGameWithResult(int secondsLeft)
 {
     HighScoreDialog* highScores = dialogs_.HighScore.get();
-    if (!highScores) {
-        offerReview();
-        return;
-    }
-    highScores->EnterResult(session_->points(), secondsLeft);
-    if (highScores->IsShown()) {
+    const HighScoreEntry entry =
+        highScores ? highScoreEntryAtEnd(session_->keepsScores(), highScores->IsShown()) : HighScoreEntry::None;
+    if (entry != HighScoreEntry::None)
+        highScores->EnterResult(session_->points(), secondsLeft);
+    if (entry == HighScoreEntry::FillInOpen) {
         ReviewPending = true;
         return;
     }
-    highScores->ShowModal();
+    if (entry == HighScoreEntry::Show)
+        highScores->ShowModal();
     offerReview();
 }
 
@@ -262,10 +259,7 @@ void MainWindow::startDrill()
     const QDateTime now = QDateTime::currentDateTime();
     const LearningHistory& history = answers_->history();
     const Settings& settings = session_->settings();
-    // The start column unless the player chose every column; new cells while today's allowance lasts.
-    const int newToday = cellsFirstAnsweredToday(answers_->journal(), now);
-    const DrillScope scope{settings.drillAllColumns ? 0 : settings.startColumn,
-                           static_cast<std::size_t>(std::max(0, settings.newCellsPerDay - newToday))};
+    const DrillScope scope = drillScopeOf(settings, cellsFirstAnsweredToday(answers_->journal(), now));
     const std::vector<Game::Question> questions =
         drillQuestions(*knowledgeBase_, history, now, settings.startColumn, *random_, DrillQuestionCount, scope);
     if (questions.empty()) {

@@ -144,3 +144,9 @@ int cellsFirstAnsweredToday(const AnswerJournal& journal, const QDateTime& now)
     });
     return firstToday;
 }
+
+DrillScope drillScopeOf(const Settings& settings, int newToday)
+{
+    return {settings.drillAllColumns ? 0 : settings.startColumn,
+            static_cast<std::size_t>(std::max(0, settings.newCellsPerDay - newToday))};
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game.h"
+#include "Settings.h"
 
 #include <QDateTime>
 
@@ -26,6 +27,10 @@ struct DrillScope {
     int onlyColumn = 0;
     std::size_t maxNew = SIZE_MAX;
 };
+
+// The scope the settings give: the start column unless the player chose every column, and new
+// cells while today's allowance lasts (newToday of them were answered first today).
+DrillScope drillScopeOf(const Settings& settings, int newToday);
 
 // The cells a drill asks, in the scheduler's order (drillOrder): due, often missed, new (those of
 // the start column first). Cells answered in the last ten minutes rest.

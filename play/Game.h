@@ -78,6 +78,8 @@ public:
     int MakeShuffledList(int column);
     // The row shown on table line position; 0 past the current list.
     int GetListRow(int position) const;
+    // How many positions the current list has (1..ListLength()).
+    int ListLength() const { return listLength_; }
 
     int StartColumn = 1;
     std::array<Question, QuestionSlots> QuestionList{};

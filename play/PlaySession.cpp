@@ -2,6 +2,7 @@
 #include "PlaySession.h"
 
 #include "KnowledgeBase.h"
+#include "TableLayout.h"
 
 namespace {
 
@@ -39,6 +40,29 @@ void PlaySession::stop()
 {
     game_.SetRunning(false);
     refillClock();
+}
+
+void PlaySession::choose(const Settings& settings)
+{
+    stop();
+    apply(settings);
+}
+
+Level PlaySession::highScoreLevel() const
+{
+    return settings_.level == Level::Tutorial ? Level::Easy : settings_.level;
+}
+
+AnswerMode PlaySession::answerMode() const
+{
+    return mode_ == PlayMode::Drill ? AnswerMode::Drill : answerModeOf(settings_.level);
+}
+
+int PlaySession::listAnswers()
+{
+    const int column = question_.Column;
+    return TableLayout(db_.GetColumnName(column), {}).shuffled() ? game_.MakeShuffledList(column)
+                                                                 : game_.MakeSortedList(column);
 }
 
 bool PlaySession::keepsScores() const

@@ -4,6 +4,7 @@
 // of answers, and the game clock. The window asks it and draws what it answers.
 #pragma once
 
+#include "AnswerJournal.h"
 #include "Game.h"
 #include "Settings.h"
 
@@ -36,6 +37,9 @@ public:
     void apply(const Settings& settings);
     // Stops a running game; the clock is full again for the next one.
     void stop();
+    // A play setting chosen from the menu (game type, time, level, start column) stops a running
+    // game even when it stays as it was: the player asked for a fresh start.
+    void choose(const Settings& settings);
 
     // Starts a game of the current settings, or a drill of the given questions. Returns how many
     // questions it asks; with none, no game starts.
@@ -52,6 +56,25 @@ public:
     // Questions left after the current one.
     int questionsLeft() const { return questionsLeft_; }
     int points() const { return game_.GetPoints(); }
+    // The points box counts the tutorial's seconds instead of points, and then has no caption.
+    bool pointsCountSeconds() const { return settings_.level == Level::Tutorial; }
+    // The high scores the menu shows: the tutorial keeps none, so those of the easy level.
+    Level highScoreLevel() const;
+    // Whether the hover shows what a click would choose: in the tutorial, and never in a drill,
+    // which asks what the player knows.
+    bool hoverShowsAnswer() const { return mode_ == PlayMode::Tutorial; }
+    // How the game's answers are journaled: a drill as a drill whatever the level, any other
+    // game by its level.
+    AnswerMode answerMode() const;
+
+    // The property table of the current question's column: its filled cells, shuffled when the
+    // column's name asks for it (see TableLayout), else sorted. Returns how many lines list one.
+    int listAnswers();
+    // The lines 1..listedLines() of the table list a cell; only they are answers.
+    int listedLines() const { return game_.ListLength(); }
+    bool isListed(int line) const { return line >= 1 && line <= listedLines(); }
+    // The row a listed line shows; 0 for any other line.
+    int rowOfLine(int line) const { return game_.GetListRow(line); }
 
     // What an answer did: whether it was right, the points after it, and what comes next.
     struct Verdict {

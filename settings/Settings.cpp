@@ -86,3 +86,14 @@ int plainSoundBits(int soundBits)
         bits += soundOn(soundBits, which) ? storedNumber(which) : 0;
     return bits;
 }
+
+int flippedSoundBits(int soundBits, SoundSwitch which)
+{
+    return plainSoundBits(soundBits) ^ storedNumber(which);
+}
+
+int allSoundBits(bool on)
+{
+    return on ? storedNumber(SoundSwitch::System) | storedNumber(SoundSwitch::Hit) | storedNumber(SoundSwitch::Miss)
+              : 0;
+}

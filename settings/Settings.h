@@ -121,3 +121,7 @@ enum class SoundSwitch : int {
 bool soundOn(int soundBits, SoundSwitch which);
 // The same switches as 0..7, the form the game writes back.
 int plainSoundBits(int soundBits);
+// The bits with the one sound switched over, in the form the game writes back.
+int flippedSoundBits(int soundBits, SoundSwitch which);
+// Every sound on, or every sound off.
+int allSoundBits(bool on);

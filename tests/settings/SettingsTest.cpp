@@ -133,4 +133,31 @@ TEST(Settings, SoundBitsSwitchEachSound)
     }
 }
 
+// A menu switch turns one sound over and leaves the others as the number switched them, written
+// back as 0..7 whatever the file held; the two "Gesamten Sound" items set all three.
+TEST(Settings, OneSoundSwitchesOverAndAllSoundsSwitchTogether)
+{
+    struct Case {
+        int bits;
+        SoundSwitch which;
+        int flipped;
+    };
+    const Case cases[] = {
+        {7, SoundSwitch::Hit, 5},     {5, SoundSwitch::Hit, 7},     {7, SoundSwitch::System, 3},
+        {0, SoundSwitch::Miss, 1},    {13, SoundSwitch::Miss, 6},   {-1, SoundSwitch::System, 4},
+        {20, SoundSwitch::System, 3}, {2, SoundSwitch::Miss, 3},
+    };
+    for (const Case& c : cases) {
+        const int flipped = flippedSoundBits(c.bits, c.which);
+        EXPECT_EQ(flipped, c.flipped) << c.bits << " " << storedNumber(c.which);
+        EXPECT_NE(soundOn(flipped, c.which), soundOn(c.bits, c.which)) << c.bits;
+    }
+    for (const SoundSwitch which : {SoundSwitch::System, SoundSwitch::Hit, SoundSwitch::Miss}) {
+        EXPECT_TRUE(soundOn(allSoundBits(true), which));
+        EXPECT_FALSE(soundOn(allSoundBits(false), which));
+    }
+    EXPECT_EQ(allSoundBits(true), 7);
+    EXPECT_EQ(allSoundBits(false), 0);
+}
+
 } // namespace
