@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -211,11 +212,16 @@ public:
         QTest::mouseClick(probe.tableBox(), Qt::LeftButton, {}, at);
     }
 
-    // Colour on the tree canvas in the middle of a path.
+    // Colour on the tree canvas a third of the way along a path, where no other path lies. The
+    // middle of a path may lie where a later one crosses it (Samekh's middle, under the path from
+    // Netzach to Hod), and a redraw of the whole tree draws the elements in their order.
     QColor pathColour(int path)
     {
         const SimpleTree::ElementRecord& r = probe.tree().Record(path);
-        return probe.treeBox()->canvas().Pixel((r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2);
+        const Canvas& canvas = probe.treeBox()->canvas();
+        const QPointF at = (QPointF(r.X1, r.Y1) * 2 + QPointF(r.X2, r.Y2)) / 3 * canvas.Ratio();
+        return canvas.Image().pixelColor(
+            QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))));
     }
 
     RecordingSound sound;

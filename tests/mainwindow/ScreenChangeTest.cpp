@@ -47,6 +47,7 @@ TEST(ScreenChange, TheWindowIsDrawnAnewAtEachScreensRatioAndTheGameGoesOn)
     w.clickFalcon();
     ASSERT_TRUE(p.game().IsRunning());
     const int answered = p.curRow();
+    SCOPED_TRACE("answered element " + std::to_string(answered));
     w.clickTree(answered);
     ASSERT_EQ(p.game().GetPoints(), 1);
     // The mouse leaves the answered element: a move that the screen change brings at the cursor
