@@ -68,11 +68,7 @@ void MainWindow::onTableHover(int x, int y)
 // The listed line under the mouse, or under the keyboard's focus (0: none).
 void MainWindow::hoverOnTableLine(int line)
 {
-    const TableLayout table = currentTable_.inBox(tableBox_->size());
-    if (!cursor_->moveTo(line, table)) {
-        compositor_->ReleaseAll();
-        return;
-    }
+    cursor_->moveTo(line, currentTable_.inBox(tableBox_->size()));
     tableHover_.line = line;
     if (session_->hoverShowsAnswer()) {
         const int path = session_->rowOfLine(line);

@@ -16,8 +16,9 @@ public:
 
     void setPicture(const QImage& picture) { picture_ = picture; }
 
-    // Puts the cursor beside the line (0: nowhere). False when the compositor had no slot left;
-    // the caller then frees every slot, and the cursor has none.
+    // Puts the cursor beside the line (0: nowhere). False when the compositor had no slot left:
+    // the cursor is then not drawn, and every other user keeps its slots; the next move tries
+    // again.
     bool moveTo(int line, const TableLayout& table);
     // Forgets the cursor's patch: the table under it has been drawn anew (or the compositor's
     // slots were freed), so the old patch must never come back.

@@ -457,6 +457,35 @@ TEST(MainWindow, TableHoverFindsTheLineAndPlacesTheCursor)
     EXPECT_EQ(p.game().QuestionIndex, 1);
 }
 
+// The table's cursor shares the compositor with the boxes: when it finds no slot free, it goes
+// without its picture and leaves every other slot as it was, and the hover still follows the mouse.
+TEST(MainWindow, ACursorWithoutASlotTakesNoOtherPartsSlot)
+{
+    WindowFixture g(testFiles());
+    Window& w = *g.w;
+    MainWindowProbe& p = g.probe();
+    w.trigger(QStringLiteral("Pfad-->Eigenschaft"));
+    p.columnItem(3)->trigger();
+    w.clickFalcon();
+    Compositor& compositor = p.compositor();
+    Canvas elsewhere(QSize(20, 20));
+    while (compositor.SaveRegion(&elsewhere, 0, 0, 10, 10) != Compositor::NoSlot) {
+    }
+    std::vector<const Bitmap*> saved;
+    for (const Compositor::Slot& slot : compositor.Slots)
+        saved.push_back(slot.Saved.get());
+    const int questionSlot = p.slotWanted();
+
+    QTest::mouseMove(p.tableBox(), QPoint(40, 15));
+    EXPECT_EQ(p.hoverItem(), 2);
+    EXPECT_EQ(p.cursor().slot(), Compositor::NoSlot);
+    EXPECT_EQ(p.slotWanted(), questionSlot);
+    for (std::size_t slot = 0; slot < compositor.Slots.size(); ++slot) {
+        EXPECT_FALSE(compositor.Slots[slot].Free) << slot;
+        EXPECT_EQ(compositor.Slots[slot].Saved.get(), saved[slot]) << slot;
+    }
+}
+
 TEST(MainWindow, ARedrawnTableGetsNoPatchOfTheOldTableBack)
 {
     // The cursor keeps the table under it to restore when it moves on. A table drawn anew (for a

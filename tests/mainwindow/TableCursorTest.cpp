@@ -114,8 +114,8 @@ TEST(TableCursor, AfterItsReleaseTheOldPatchNeverComesBack)
     EXPECT_TRUE(t.box.canvas().Image() == redrawn);
 }
 
-// Without a free slot in the compositor the cursor draws nothing and says so; the window then
-// frees the slots, and the next move has one again.
+// Without a free slot in the compositor the cursor draws nothing and says so, and takes no other
+// user's slot; once one is free again, the next move has it.
 TEST(TableCursor, WithoutAFreeSlotItDrawsNothing)
 {
     Table t;
@@ -128,8 +128,11 @@ TEST(TableCursor, WithoutAFreeSlotItDrawsNothing)
     EXPECT_EQ(t.cursor.slot(), Compositor::NoSlot);
     EXPECT_TRUE(t.box.canvas().Image() == table);
 
-    t.compositor.ReleaseAll();
-    t.cursor.release();
+    for (int slot = 0; slot < Compositor::SlotCount; ++slot)
+        EXPECT_FALSE(t.compositor.Slots[static_cast<std::size_t>(slot)].Free) << slot;
+    EXPECT_FALSE(t.cursor.moveTo(8, t.layout));
+
+    t.compositor.Release(4);
     ASSERT_TRUE(t.cursor.moveTo(7, t.layout));
     EXPECT_EQ(t.cursor.line(), 7);
     EXPECT_NE(t.cursor.slot(), Compositor::NoSlot);
